@@ -1,0 +1,118 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Vec3 Transform::Position() const {
+    const Transform* p = Parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 pos) {
+    const Transform* p = Parent();
+    localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
+}
+
+Quat Transform::Rotation() const {
+    const Transform* p = Parent();
+    return p ? p->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quat q) {
+    const Transform* p = Parent();
+    localRotation_ = p ? p->Rotation().Inverse() * q : q;
+}
+
+Vec3 Transform::LossyScale() const {
+    const Transform* p = Parent();
+    return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return Position() + Rotation() * Vec3::Scale(LossyScale(), local);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 s = LossyScale();
+    Vec3 v = Rotation().Inverse() * (world - Position());
+    auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+Transform* Transform::Parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    SceneObject* newParent = parent ? &parent->owner_ : nullptr;
+    if (newParent == owner_.parent_) return;
+    for (SceneObject* a = newParent; a; a = a->parent_)
+        if (a == &owner_) return;  // would make a cycle
+
+    Vec3 pos = Position();
+    Quat rot = Rotation();
+    Vec3 scale = LossyScale();
+    bool wasActive = owner_.ActiveInHierarchy();
+
+    auto& from = owner_.SiblingList();
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &owner_; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    from.erase(it);
+
+    Scene* scene = owner_.GetScene();
+    owner_.parent_ = newParent;
+    if (newParent) {
+        owner_.scene_ = nullptr;
+        newParent->children_.push_back(std::move(self));
+    } else {
+        World& w = owner_.world_;
+        owner_.scene_ = scene ? scene : &w.ActiveScene();
+        owner_.scene_->roots_.push_back(std::move(self));
+    }
+
+    if (keepWorld) {
+        SetPosition(pos);
+        SetRotation(rot);
+        Vec3 ps = newParent ? newParent->transform_.LossyScale() : Vec3::One();
+        auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+    }
+
+    bool nowActive = owner_.ActiveInHierarchy();
+    if (wasActive != nowActive) {
+        if (nowActive)
+            owner_.world_.ActivateTree(owner_);
+        else
+            owner_.world_.DeactivateTree(owner_);
+    }
+}
+
+int Transform::ChildCount() const { return static_cast<int>(owner_.children_.size()); }
+
+Transform* Transform::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return &owner_.children_[index]->transform_;
+}
+
+int Transform::SiblingIndex() const {
+    auto& list = owner_.SiblingList();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &owner_) return static_cast<int>(i);
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = owner_.SiblingList();
+    int current = SiblingIndex();
+    if (current < 0) return;
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    auto self = std::move(list[current]);
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + index, std::move(self));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(owner_.SiblingList().size()) - 1); }
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+class SceneObject;
+
+// Pose of a scene object relative to its parent. The world pose is composed
+// from the parent chain on demand: boards are shallow, so this stays cheap and
+// never goes stale.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+    SceneObject& Owner() const { return owner_; }
+
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 p);
+    Quat Rotation() const;
+    void SetRotation(Quat q);
+    Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
+    // World scale, ignoring the skew that rotated non-uniform parents would add.
+    Vec3 LossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+    Vec3 Right() const { return Rotation() * Vec3::Right(); }
+    Vec3 Up() const { return Rotation() * Vec3::Up(); }
+    Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+    void Translate(Vec3 delta) { SetPosition(Position() + delta); }
+
+    Transform* Parent() const;
+    // keepWorld keeps the world pose (the local pose is recomputed); otherwise
+    // the local pose is kept and the world pose follows the new parent.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int ChildCount() const;
+    Transform* Child(int index) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+private:
+    SceneObject& owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+class World;
+
+class Scene {
+public:
+    Scene(std::string name, bool persistent) : name_(std::move(name)), persistent_(persistent) {}
+    const std::string& Name() const { return name_; }
+    bool Persistent() const { return persistent_; }
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class Transform;
+    std::string name_;
+    bool persistent_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+};
+
+// A part of the engine that runs at fixed points of every frame (physics,
+// routines, tweens, input, drawing). Systems are made on first use through
+// World::Get<T>() and run in the order of their kOrder.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void OnInput() {}
+    virtual void OnFixedStep(float /*dt*/) {}
+    virtual void OnAfterFrameHooks() {}
+    virtual void OnBeforeDestroy() {}
+    virtual void OnDraw() {}
+};
+
+using TemplateBuilder = std::function<SceneObject*(World&, SceneObject* parent)>;
+using SceneBuilder = std::function<void(World&)>;
+
+// Templates (prefabs) and scenes by name, process-wide.
+class Templates {
+public:
+    static void Register(std::string name, TemplateBuilder builder);
+    static bool Has(std::string_view name);
+    static const TemplateBuilder* Find(std::string_view name);
+};
+class Scenes {
+public:
+    static void Register(std::string name, SceneBuilder builder);
+    static bool Has(std::string_view name);
+    static const SceneBuilder* Find(std::string_view name);
+};
+
+// An asynchronous scene load. Progress climbs to 0.9 while loading; with
+// activation held back it stays there until AllowActivation(true).
+class AsyncLoad {
+public:
+    float Progress() const { return progress_; }
+    bool IsDone() const { return done_; }
+    bool ActivationAllowed() const { return allowActivation_; }
+    void AllowActivation(bool allow) { allowActivation_ = allow; }
+    const std::string& SceneName() const { return scene_; }
+
+private:
+    friend class World;
+    std::string scene_;
+    float progress_ = 0;
+    bool allowActivation_ = true;
+    bool done_ = false;
+};
+
+struct WorldOptions {
+    bool headless = true;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world most recently made and still alive; static facades reach the
+    // running game through it.
+    static World* Current();
+
+    bool Headless() const { return options_.headless; }
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+
+    // --- objects ---
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Builds a template; its creation and enable hooks have run when this returns.
+    // Null (and a logged error) for an unknown name.
+    SceneObject* Instantiate(std::string_view templateName, SceneObject* parent = nullptr);
+    // Disables at once (OnDisable runs now) and frees at the end of the frame.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Frees what was destroyed now rather than at the end of the frame.
+    void FlushDestroyed();
+
+    // Hooks of objects made between Begin and End run at End, so a builder can
+    // wire a whole tree before any of it wakes up.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const {
+        for (auto& scene : scenes_)
+            for (auto& root : scene->roots_)
+                if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& scene : scenes_)
+            for (auto& root : scene->roots_) root->GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+    SceneObject* FindObject(std::string_view name) const;
+
+    // --- scenes ---
+    // Outside a frame the load happens at once; inside one, at the end of it.
+    void LoadScene(std::string_view name);
+    std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
+    Scene& ActiveScene() { return *scenes_.back(); }
+    Scene& PersistentScene() { return *scenes_.front(); }
+
+    // --- frame ---
+    // One frame of the given real duration, through every phase in order.
+    void Step(double unscaledDelta);
+    void StepFrames(int frames, double unscaledDelta = 1.0 / 60.0);
+    void StepSeconds(double seconds, double unscaledDelta = 1.0 / 60.0);
+    bool InFrame() const { return inFrame_; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // --- application events ---
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+    // Calls every quit hook once, then asks the program's loop to stop.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    template <class T>
+    T& Get() {
+        auto key = std::type_index(typeid(T));
+        auto it = systemsByType_.find(key);
+        if (it != systemsByType_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        InsertSystem(key, std::move(owned), T::kOrder);
+        return ref;
+    }
+    template <class T>
+    T* Find() {
+        auto it = systemsByType_.find(std::type_index(typeid(T)));
+        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Runs a hook of a component with the world's exception guard.
+    template <class F>
+    void Guard(Component& c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportHookFailure(c, hook, e.what());
+        } catch (...) {
+            ReportHookFailure(c, hook, "unknown exception");
+        }
+    }
+
+    size_t RunningComponentCount() const { return running_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+
+    void InsertSystem(std::type_index key, std::unique_ptr<WorldSystem> system, int order);
+    void RefreshSystemOrder();
+    void ReportHookFailure(Component& c, const char* hook, const char* what);
+
+    void ComponentAttached(Component& c);
+    void ActivateTree(SceneObject& o);
+    void DeactivateTree(SceneObject& o);
+    void WakeComponent(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void MarkDestroying(SceneObject& o);
+    void FreeObject(SceneObject& o);
+    void CallDestroyedHooks(SceneObject& o);
+    void RunPendingStarts();
+    template <class F>
+    void ForEachRunning(const char* hook, F&& f);
+    void CompactRunning();
+    void DoLoadScene(const std::string& name);
+    void AdvanceAsyncLoads();
+
+    WorldOptions options_;
+    Time time_;
+    std::vector<std::unique_ptr<Scene>> scenes_;  // [0] persistent, back() active
+    std::vector<Component*> running_;  // enabled components on active objects, in enable order
+    size_t runningHoles_ = 0;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> constructed_;
+    int constructionDepth_ = 0;
+    std::vector<SceneObject*> destroyedObjects_;
+    std::vector<Component*> destroyedComponents_;
+    std::string pendingScene_;
+    std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
+    std::map<std::type_index, WorldSystem*> systemsByType_;
+    std::vector<std::pair<int, std::unique_ptr<WorldSystem>>> systems_;
+    std::vector<WorldSystem*> systemOrder_;  // refreshed between frames, so a system made mid-frame starts next frame
+    bool systemsChanged_ = false;
+    World* previous_ = nullptr;
+    int targetFrameRate_ = 60;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool quitHooksRan_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "tests/support/LogRecorder.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+    std::string id;
+    explicit Recorder(std::string i) : id(std::move(i)) {}
+    void OnCreate() override { g_calls.push_back(id + ".create"); }
+    void OnEnable() override { g_calls.push_back(id + ".enable"); }
+    void OnFirstFrame() override { g_calls.push_back(id + ".first"); }
+    void OnFrame() override { g_calls.push_back(id + ".frame"); }
+    void OnPhysicsStep() override { g_calls.push_back(id + ".physics"); }
+    void OnLateFrame() override { g_calls.push_back(id + ".late"); }
+    void OnDisable() override { g_calls.push_back(id + ".disable"); }
+    void OnDestroyed() override { g_calls.push_back(id + ".destroyed"); }
+};
+
+struct Thrower : Component {
+    void OnFrame() override { throw std::runtime_error("boom"); }
+};
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    World world;
+};
+
+}  // namespace
+
+TEST_F(SceneObjectTest, FrameRunsHooksInPhaseOrder) {
+    world.CreateObject("a")->AddComponent<Recorder>("a");
+    world.Step(0.02);
+    std::vector<std::string> expected{"a.create", "a.enable", "a.first", "a.physics", "a.frame", "a.late"};
+    EXPECT_EQ(g_calls, expected);
+}
+
+TEST_F(SceneObjectTest, TemplateCloneIsAwakeBeforeInstantiateReturns) {
+    Templates::Register("pair", [](World& w, SceneObject* parent) {
+        SceneObject* root = w.CreateObject("root", parent);
+        root->AddComponent<Recorder>("root");
+        // Children exist before any hook runs, so a creation hook can find them.
+        w.CreateObject("child", root)->AddComponent<Recorder>("child");
+        return root;
+    });
+    SceneObject* clone = world.Instantiate("pair");
+    ASSERT_NE(clone, nullptr);
+    std::vector<std::string> expected{"root.create", "root.enable", "child.create", "child.enable"};
+    EXPECT_EQ(g_calls, expected);
+    EXPECT_NE(clone->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(world.Instantiate("missing"), nullptr);
+}
+
+TEST_F(SceneObjectTest, DestroyDisablesNowAndFreesAtEndOfFrame) {
+    SceneObject* o = world.CreateObject("o");
+    Ref<Recorder> ref = o->AddComponent<Recorder>("o");
+    Ref<SceneObject> objRef = o;
+    world.Step(0.02);
+    g_calls.clear();
+    world.Destroy(o);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"o.disable"});
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    world.Step(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"o.disable", "o.destroyed"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objRef);
+}
+
+TEST_F(SceneObjectTest, InactiveObjectWakesOnFirstActivation) {
+    SceneObject* parent = world.CreateObject("p");
+    parent->SetActive(false);
+    world.CreateObject("c", parent)->AddComponent<Recorder>("c");
+    EXPECT_TRUE(g_calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.create", "c.enable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(g_calls.back(), "c.disable");
+    EXPECT_EQ(world.FindFirst<Recorder>(), nullptr);
+    EXPECT_NE(world.FindFirst<Recorder>(true), nullptr);
+}
+
+TEST_F(SceneObjectTest, ExceptionInOneHookDoesNotStopOthers) {
+    testsupport::LogRecorder log;
+    world.CreateObject("t")->AddComponent<Thrower>();
+    world.CreateObject("r")->AddComponent<Recorder>("r");
+    world.Step(0.02);
+    world.Step(0.02);
+    EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.frame"), 2);
+}
+
+TEST_F(SceneObjectTest, ComponentEnabledDuringFrameRunsFromNextFrame) {
+    struct Spawner : Component {
+        bool done = false;
+        void OnFrame() override {
+            if (done) return;
+            done = true;
+            GetWorld().CreateObject("late")->AddComponent<Recorder>("late");
+        }
+    };
+    world.CreateObject("s")->AddComponent<Spawner>();
+    world.Step(0.02);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.frame"), 0);
+    world.Step(0.02);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.frame"), 1);
+}
+
+TEST(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {
+    World world;
+    SceneObject* parent = world.CreateObject("p");
+    parent->GetTransform().SetPosition({10, 0, 0});
+    parent->GetTransform().SetLocalScale({2, 2, 2});
+    SceneObject* child = world.CreateObject("c");
+    child->GetTransform().SetPosition({12, 4, 0});
+
+    child->GetTransform().SetParent(&parent->GetTransform(), true);
+    EXPECT_NEAR(child->GetTransform().Position().x, 12, 1e-5);
+    EXPECT_NEAR(child->GetTransform().LocalPosition().x, 1, 1e-5);
+    EXPECT_NEAR(child->GetTransform().LocalPosition().y, 2, 1e-5);
+
+    child->GetTransform().SetParent(nullptr, false);
+    EXPECT_NEAR(child->GetTransform().Position().x, 1, 1e-5);
+
+    parent->GetTransform().SetRotation(Quat::Euler(0, 0, 90));
+    child->GetTransform().SetParent(&parent->GetTransform(), false);
+    Vec3 p = child->GetTransform().Position();
+    EXPECT_NEAR(p.x, 10 - 4, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+}
+
+TEST(SceneLoadTest, LoadReplacesSceneAndKeepsSurvivors) {
+    World world;
+    Scenes::Register("One", [](World& w) { w.CreateObject("in-one"); });
+    Scenes::Register("Two", [](World& w) { w.CreateObject("in-two"); });
+    world.LoadScene("One");
+    world.FindObject("in-one")->SetSurvivesSceneLoads();
+    world.CreateObject("temp");
+    world.LoadScene("Two");
+    EXPECT_NE(world.FindObject("in-one"), nullptr);
+    EXPECT_NE(world.FindObject("in-two"), nullptr);
+    EXPECT_EQ(world.FindObject("temp"), nullptr);
+
+    auto op = world.LoadSceneAsync("One");
+    op->AllowActivation(false);
+    world.StepFrames(10);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_FALSE(op->IsDone());
+    op->AllowActivation(true);
+    world.Step(0.02);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(world.ActiveScene().Name(), "One");
+}
