@@ -46,6 +46,8 @@ public:
     virtual void OnDestroyed() {}
     virtual void OnTriggerEntered(Collider& /*other*/) {}
     virtual void OnCollisionEntered(const Collision& /*collision*/) {}
+    virtual void OnTriggerExited(Collider& /*other*/) {}
+    virtual void OnCollisionExited(const Collision& /*collision*/) {}
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnPauseChanged(bool /*paused*/) {}
     virtual void OnQuit() {}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+
+namespace engine {
+
+class PhysicsSystem;
+class RigidBody;
+
+// A shape in the board plane. It is attached to the nearest enabled body on its
+// object or its ancestors; without one it is static, on a body of its own that
+// follows its transform. Its layer (the category) is its object's `layer`.
+// Sizes and the offset are in the object's local units: the transform's scale
+// applies, and changing that scale reshapes the collider at the next step.
+class Collider : public Component {
+public:
+    enum class Shape : uint8_t { Circle, Box, Polygon };
+
+    ~Collider() override;
+
+    Shape GetShape() const { return shape_; }
+
+    // A trigger reports overlaps (trigger enter/exit) and pushes nothing.
+    bool IsTrigger() const { return trigger_; }
+    void SetTrigger(bool trigger);
+    float Friction() const { return friction_; }
+    void SetFriction(float friction);
+    // Restitution: 0 stops dead, 1 bounces back at full speed.
+    float Bounciness() const { return bounciness_; }
+    void SetBounciness(float bounciness);
+    Vec2 Offset() const { return offset_; }
+    void SetOffset(Vec2 offset);
+
+    // The body this collider moves with; null for a static collider.
+    RigidBody* AttachedBody() const;
+    // World bounding box of the shape as simulated (zero before the first step
+    // or query that placed it).
+    void GetBounds(Vec2& min, Vec2& max) const;
+    bool OverlapPoint(Vec2 worldPoint) const;
+    b2Fixture* Box2DFixture() const { return fixture_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    explicit Collider(Shape shape) : shape_(shape) {}
+    // Called by the shapes' setters.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsSystem;
+    friend class RigidBody;
+
+    bool Attach();
+    void Detach();
+    void MarkPending();
+    // Writes this collider's shape, placed in the body's frame, into the fixture's shape.
+    bool BuildShape(b2Shape& shape) const;
+    void Refilter();
+    void PreStep();
+    void PoseInBody(Vec2& position, float& angle) const;
+
+    PhysicsSystem* system_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
+    b2Body* ownBody_ = nullptr;          // when static without a body above it
+    RigidBody* attachedBody_ = nullptr;  // when attached to a body
+    Shape shape_;
+    bool trigger_ = false;
+    bool pending_ = false;  // waiting for the physics system to attach it
+    float friction_ = 0.2f;
+    float bounciness_ = 0;
+    Vec2 offset_;
+    // What the fixture was built from, to notice changes.
+    Vec2 builtScale_{1, 1};
+    Vec2 builtPosition_;  // pose in the body's frame (colliders below their body)
+    float builtAngle_ = 0;
+    int builtLayer_ = 0;
+    Vec2 staticPosition_;  // world pose of the own static body
+    float staticAngle_ = 0;
+    int32_t slot_ = -1;  // index in the physics system's collider list
+};
+
+class CircleCollider : public Collider {
+public:
+    explicit CircleCollider(float radius = 0.5f) : Collider(Shape::Circle), radius_(radius) {}
+    float Radius() const { return radius_; }
+    void SetRadius(float radius);
+
+private:
+    friend class Collider;
+    float radius_;
+};
+
+class BoxCollider : public Collider {
+public:
+    explicit BoxCollider(Vec2 size = {1, 1}) : Collider(Shape::Box), size_(size) {}
+    // Full width and height.
+    Vec2 Size() const { return size_; }
+    void SetSize(Vec2 size);
+    // Rotation of the box about its centre, in degrees.
+    float Angle() const { return angle_; }
+    void SetAngle(float degrees);
+
+private:
+    friend class Collider;
+    Vec2 size_;
+    float angle_ = 0;
+};
+
+// A convex polygon of 3 to 8 points; other input is reported and leaves the
+// collider without a shape.
+class PolygonCollider : public Collider {
+public:
+    PolygonCollider() : Collider(Shape::Polygon) {}
+    explicit PolygonCollider(std::vector<Vec2> points)
+        : Collider(Shape::Polygon), points_(std::move(points)) {}
+    const std::vector<Vec2>& Points() const { return points_; }
+    void SetPoints(std::vector<Vec2> points);
+
+private:
+    friend class Collider;
+    std::vector<Vec2> points_;
+};
+
+}  // namespace engine
