@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The folder where everything the game keeps between runs lives: saves,
+// preferences, logs. Resolved on every call so that a test (or a program that
+// changes its mind) can point it elsewhere: the program's override
+// (--data-dir), else $PEGFALL_DATA_DIR, else $XDG_DATA_HOME/pegfall, else
+// ~/.local/share/pegfall. Empty variables count as unset.
+class DataFolder {
+public:
+    static void SetOverride(std::filesystem::path folder);
+    static void ClearOverride();
+
+    // The folder, created (with its parents) when missing. A folder that cannot
+    // be created is logged once per path; the path is returned anyway, so the
+    // write that follows fails with its own clear error.
+    static std::filesystem::path Path();
+    static std::filesystem::path File(std::string_view name) { return Path() / std::string(name); }
+
+    // The folder the rules above pick, without touching the disc.
+    static std::filesystem::path Resolve();
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::string Describe(const char* what, const std::filesystem::path& file, int error) {
+    return std::string("cannot ") + what + " " + file.string() + ": " + std::strerror(error);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closing can report a delayed write error, so callers that wrote check it.
+    int Close() {
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    auto parent = file.parent_path();
+    return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+// A rename is only durable once the folder's entry list reaches the disc.
+IoResult SyncFolder(const std::filesystem::path& file) {
+    auto folder = FolderOf(file);
+    Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) return IoResult::Failure(Describe("open folder", folder, errno));
+    if (::fsync(dir.Get()) != 0 && errno != EINVAL)
+        return IoResult::Failure(Describe("flush folder", folder, errno));
+    return IoResult::Success();
+}
+
+}  // namespace
+
+std::filesystem::path Files::TemporaryFor(const std::filesystem::path& file) {
+    auto temp = file;
+    temp += ".tmp";
+    return temp;
+}
+
+ReadResult Files::Read(const std::filesystem::path& file) {
+    ReadResult result;
+    Descriptor fd(OpenRetrying(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT) {
+            result.status = ReadResult::Status::Missing;
+        } else {
+            result.status = ReadResult::Status::Failed;
+            result.error = Describe("read", file, errno);
+        }
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        result.status = ReadResult::Status::Failed;
+        result.error = Describe("read", file, EISDIR);
+        return result;
+    }
+    if (info.st_size > 0) result.contents.reserve(static_cast<size_t>(info.st_size));
+    char buffer[1 << 14];
+    for (;;) {
+        ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = ReadResult::Status::Failed;
+            result.error = Describe("read", file, errno);
+            result.contents.clear();
+            return result;
+        }
+        if (n == 0) break;
+        result.contents.append(buffer, static_cast<size_t>(n));
+    }
+    return result;
+}
+
+IoResult Files::WriteWhole(const std::filesystem::path& file, std::string_view contents) {
+    auto temp = TemporaryFor(file);
+    {
+        Descriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (fd.Get() < 0) return IoResult::Failure(Describe("write", temp, errno));
+        bool ok = WriteAll(fd.Get(), contents) && ::fsync(fd.Get()) == 0;
+        int error = errno;
+        if (fd.Close() != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        if (!ok) {
+            ::unlink(temp.c_str());
+            return IoResult::Failure(Describe("write", temp, error));
+        }
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        return IoResult::Failure(Describe("replace", file, error));
+    }
+    return SyncFolder(file);
+}
+
+IoResult Files::Append(const std::filesystem::path& file, std::string_view contents) {
+    Descriptor fd(OpenRetrying(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) return IoResult::Failure(Describe("append to", file, errno));
+    if (!WriteAll(fd.Get(), contents)) return IoResult::Failure(Describe("append to", file, errno));
+    if (fd.Close() != 0) return IoResult::Failure(Describe("append to", file, errno));
+    return IoResult::Success();
+}
+
+IoResult Files::Remove(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0) {
+        if (errno == ENOENT) return IoResult::Success();
+        return IoResult::Failure(Describe("delete", file, errno));
+    }
+    return SyncFolder(file);
+}
+
+IoResult Files::MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    if (::rename(file.c_str(), aside.c_str()) != 0)
+        return IoResult::Failure(Describe("move aside", file, errno));
+    return SyncFolder(aside);
+}
+
+bool Files::Exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Outcome of a file operation: I/O failures come back as a message naming the
+// file and the reason, never as an exception.
+struct IoResult {
+    bool ok = true;
+    std::string error;
+
+    explicit operator bool() const { return ok; }
+    static IoResult Success() { return {}; }
+    static IoResult Failure(std::string message) { return {false, std::move(message)}; }
+};
+
+struct ReadResult {
+    enum class Status { Ok, Missing, Failed };
+    Status status = Status::Ok;
+    std::string contents;
+    std::string error;  // set when Failed
+
+    bool Ok() const { return status == Status::Ok; }
+    bool Missing() const { return status == Status::Missing; }
+    bool Failed() const { return status == Status::Failed; }
+};
+
+// Whole-file reads and crash-safe whole-file writes. A write goes to
+// "<name>.tmp" beside the target, is flushed to the disc, renamed over the
+// target and the folder entry is flushed too, so a crash or kill at any moment
+// leaves either the old or the new contents, never a mix. A stale temporary
+// left by a crash is simply overwritten by the next write.
+class Files {
+public:
+    static ReadResult Read(const std::filesystem::path& file);
+    static IoResult WriteWhole(const std::filesystem::path& file, std::string_view contents);
+    // Appends in one system call, so lines written by one call never interleave
+    // with others and a crash loses at most the line being written.
+    static IoResult Append(const std::filesystem::path& file, std::string_view contents);
+    // A missing file is not an error.
+    static IoResult Remove(const std::filesystem::path& file);
+    // Renames `file` to `aside`, replacing any older file of that name.
+    static IoResult MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside);
+    static bool Exists(const std::filesystem::path& file);
+    static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/io/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/Random.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Colour { Red = 0, Green = 1, Blue = 7 };
+
+struct Slot {
+    int id = 0;
+    bool isEmpty = true;
+    ENGINE_JSON_FIELDS(Slot, id, isEmpty)
+};
+
+struct Stage {
+    int stage = -1;
+    float currentExp = 0;
+    std::vector<Slot> slotInfoList;
+    ENGINE_JSON_FIELDS(Stage, stage, currentExp, slotInfoList)
+};
+
+// Members deliberately not in alphabetical order: the text must follow declaration order.
+struct Progress {
+    int zLevel = 3;
+    std::string name = "x";
+    bool aFlag = false;
+    double exact = 0.25;
+    Colour colour = Colour::Green;
+    std::vector<Stage> stages;
+    std::map<std::string, int> counts;
+    std::map<int, std::string> labels;
+    std::map<Colour, float> byColour;
+    std::vector<bool> flags;
+    ENGINE_JSON_FIELDS(Progress, zLevel, name, aFlag, exact, colour, stages, counts, labels, byColour, flags)
+};
+
+struct Empty {
+    ENGINE_JSON_NO_FIELDS(Empty)
+};
+
+struct Derived : Slot {
+    std::string tag = "t";
+    ENGINE_JSON_FIELDS_WITH_BASE(Derived, Slot, tag)
+};
+
+}  // namespace
+
+TEST(JsonRecordTest, WritesMembersInDeclarationOrderCompactly) {
+    EXPECT_EQ(ToJsonText(Progress{}),
+              R"({"zLevel":3,"name":"x","aFlag":false,"exact":0.25,"colour":1,"stages":[],"counts":{},)"
+              R"("labels":{},"byColour":{},"flags":[]})");
+    EXPECT_EQ(ToJsonText(Empty{}), "{}");
+    EXPECT_EQ(ToJsonText(Derived{}), R"({"id":0,"isEmpty":true,"tag":"t"})");
+}
+
+TEST(JsonRecordTest, RoundTripsNestedRecordsContainersAndEnums) {
+    Progress p;
+    p.zLevel = -5;
+    p.name = "h\xC3\xA9llo \"quoted\"";
+    p.aFlag = true;
+    p.colour = Colour::Blue;
+    p.stages = {Stage{2, 12.5f, {Slot{1, false}, Slot{4, true}}}};
+    p.counts = {{"coins", 10}, {"gems", -1}};
+    p.labels = {{-3, "minus"}, {9, "nine"}};
+    p.byColour = {{Colour::Red, 0.1f}};
+    p.flags = {true, false, true};
+    std::string text = ToJsonText(p);
+    EXPECT_NE(text.find(R"("stages":[{"stage":2,"currentExp":12.5,"slotInfoList":[{"id":1,"isEmpty":false})"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"("labels":{"-3":"minus","9":"nine"},"byColour":{"0":0.1})"), std::string::npos)
+        << text;
+
+    Progress back;
+    std::string error;
+    ASSERT_TRUE(FromJsonText(text, back, &error)) << error;
+    EXPECT_EQ(ToJsonText(back), text);
+    EXPECT_EQ(back.colour, Colour::Blue);
+    EXPECT_EQ(back.stages.at(0).slotInfoList.at(1).id, 4);
+    EXPECT_EQ(back.flags, (std::vector<bool>{true, false, true}));
+}
+
+TEST(JsonRecordTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+    Progress p;
+    ASSERT_TRUE(FromJsonText("\xEF\xBB\xBF{\"aFlag\":true,\"somethingElse\":[1,2]}", p));
+    EXPECT_TRUE(p.aFlag);
+    EXPECT_EQ(p.zLevel, 3);
+    EXPECT_EQ(p.name, "x");
+}
+
+TEST(JsonRecordTest, WrongTypesAreRejectedNamingTheField) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"zLevel":"3"})", R"(field "zLevel": expected an integer, got string)"},
+        {R"({"zLevel":1.5})", R"(field "zLevel": expected an integer, got number)"},
+        {R"({"zLevel":4294967296})", R"(field "zLevel": integer 4294967296 is out of range)"},
+        {R"({"aFlag":1})", R"(field "aFlag": expected true or false, got number)"},
+        {R"({"name":null})", R"(field "name": expected a string, got null)"},
+        {R"({"exact":"0.5"})", R"(field "exact": expected a number, got string)"},
+        {R"({"stages":{}})", R"(field "stages": expected an array, got object)"},
+        {R"({"stages":[{"stage":1},{"slotInfoList":[{"id":true}]}]})",
+         R"(field "stages[1].slotInfoList[0].id": expected an integer, got boolean)"},
+        {R"({"counts":{"coins":"many"}})", R"(field "counts["coins"]": expected an integer, got string)"},
+        {R"({"labels":{"one":"x"}})", R"(field "labels["one"]": key "one" is not an integer in range)"},
+        {R"({"byColour":{"0":1e300}})", R"(field "byColour["0"]": number is out of range for a float)"},
+        {R"([1,2])", "expected an object, got array"},
+    };
+    for (const auto& c : cases) {
+        Progress p;
+        std::string error;
+        EXPECT_FALSE(FromJsonText(c.text, p, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(JsonRecordTest, ParseErrorsAreReportedNotThrown) {
+    for (const char* text : {"", "{", "{\"zLevel\":3", "\xEF\xBB\xBF", "garbage", "{\"a\":1}x"}) {
+        Progress p;
+        std::string error;
+        EXPECT_FALSE(FromJsonText(text, p, &error)) << text;
+        EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+    }
+}
+
+TEST(JsonRecordTest, FloatsUseTheShortestTextThatReadsBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1f, "0.1"}, {100.0f, "100.0"}, {-2.5f, "-2.5"}, {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"},
+        {0.0f, "0.0"}};
+    for (const auto& c : cases) EXPECT_EQ(DumpJson(FloatToJson(c.value)), c.text) << c.value;
+
+    Random random(42);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint32_t bits = static_cast<std::uint32_t>(random.NextBits());
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f)) continue;
+        Stage s;
+        s.currentExp = f;
+        Stage back;
+        ASSERT_TRUE(FromJsonText(ToJsonText(s), back));
+        ASSERT_EQ(std::memcmp(&back.currentExp, &f, sizeof f), 0) << ToJsonText(s);
+    }
+}
+
+TEST(JsonRecordTest, NonFiniteFloatsAreWrittenAsNullAndReadAsTheDefault) {
+    Stage s;
+    s.currentExp = std::numeric_limits<float>::infinity();
+    std::string text = ToJsonText(s);
+    EXPECT_EQ(text, R"({"stage":-1,"currentExp":null,"slotInfoList":[]})");
+    Stage back;
+    back.currentExp = 7;
+    ASSERT_TRUE(FromJsonText(text, back));
+    EXPECT_EQ(back.currentExp, 7);
+}
+
+TEST(JsonRecordTest, WorksWithNlohmannConversions) {
+    Json j = Slot{5, false};
+    EXPECT_EQ(DumpJson(j), R"({"id":5,"isEmpty":false})");
+    EXPECT_EQ(j.get<Slot>().id, 5);
+}
