@@ -1,0 +1,35 @@
+#include "engine/assets/AssetStore.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& ConfiguredFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+}  // namespace
+
+std::filesystem::path AssetStore::Folder() {
+    if (const char* env = std::getenv("PEGFALL_ASSET_DIR"); env && *env) return env;
+    if (!ConfiguredFolder().empty()) return ConfiguredFolder();
+#ifdef PEGFALL_SOURCE_ASSET_DIR
+    return PEGFALL_SOURCE_ASSET_DIR;
+#else
+    return "assets";
+#endif
+}
+
+void AssetStore::SetFolder(std::filesystem::path folder) {
+    ConfiguredFolder() = std::move(folder);
+    Clear();
+}
+
+std::map<std::string, std::any>& AssetStore::Cache() {
+    static std::map<std::string, std::any> cache;
+    return cache;
+}
+
+}  // namespace engine
