@@ -26,7 +26,9 @@ bool ParseNumber(std::string_view text, double& out) {
 }
 
 int Usage(const char* error) {
-    std::fprintf(stderr, "pegfall: %s\nusage: pegfall [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--screenshot FILE]\n",
+    std::fprintf(stderr,
+                 "pegfall: %s\nusage: pegfall [--headless] [--seconds N] [--seed N] [--data-dir DIR] "
+                 "[--screenshot FILE]\n",
                  error);
     return 2;
 }
@@ -50,7 +52,8 @@ int RunProgram(int argc, char** argv) {
                 return Usage("--seconds takes a non-negative number");
         } else if (arg == "--seed") {
             double d;
-            if (!value(v) || !ParseNumber(v, d) || d < 0) return Usage("--seed takes a non-negative whole number");
+            if (!value(v) || !ParseNumber(v, d) || d < 0)
+                return Usage("--seed takes a non-negative whole number");
             options.seed = static_cast<unsigned long long>(d);
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return Usage("--data-dir takes a folder");

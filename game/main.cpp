@@ -1,3 +1,5 @@
 #include "game/Program.h"
 
-int main(int argc, char** argv) { return game::RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+    return game::RunProgram(argc, argv);
+}

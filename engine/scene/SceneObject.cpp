@@ -70,9 +70,13 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() {
     return parent_ ? parent_->children_ : scene_->roots_;
 }
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-World& Component::GetWorld() const { return owner_->GetWorld(); }
+World& Component::GetWorld() const {
+    return owner_->GetWorld();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroying_ && owner_->ActiveInHierarchy();

@@ -43,7 +43,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
 
-Transform* Transform::Parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
+Transform* Transform::Parent() const {
+    return owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
+}
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     SceneObject* newParent = parent ? &parent->owner_ : nullptr;
@@ -89,7 +91,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
 }
 
-int Transform::ChildCount() const { return static_cast<int>(owner_.children_.size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(owner_.children_.size());
+}
 
 Transform* Transform::Child(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
@@ -113,6 +117,8 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(self));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(owner_.SiblingList().size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(owner_.SiblingList().size()) - 1);
+}
 
 }  // namespace engine

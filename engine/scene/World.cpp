@@ -28,14 +28,22 @@ const Builder* FindIn(std::string_view name) {
 void Templates::Register(std::string name, TemplateBuilder builder) {
     Registry<TemplateBuilder>()[std::move(name)] = std::move(builder);
 }
-bool Templates::Has(std::string_view name) { return Find(name) != nullptr; }
-const TemplateBuilder* Templates::Find(std::string_view name) { return FindIn<TemplateBuilder>(name); }
+bool Templates::Has(std::string_view name) {
+    return Find(name) != nullptr;
+}
+const TemplateBuilder* Templates::Find(std::string_view name) {
+    return FindIn<TemplateBuilder>(name);
+}
 
 void Scenes::Register(std::string name, SceneBuilder builder) {
     Registry<SceneBuilder>()[std::move(name)] = std::move(builder);
 }
-bool Scenes::Has(std::string_view name) { return Find(name) != nullptr; }
-const SceneBuilder* Scenes::Find(std::string_view name) { return FindIn<SceneBuilder>(name); }
+bool Scenes::Has(std::string_view name) {
+    return Find(name) != nullptr;
+}
+const SceneBuilder* Scenes::Find(std::string_view name) {
+    return FindIn<SceneBuilder>(name);
+}
 
 World::World(WorldOptions options) : options_(options) {
     scenes_.push_back(std::make_unique<Scene>("SurvivesLoads", true));
@@ -57,7 +65,9 @@ World::~World() {
     if (g_current == this) g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 void World::InsertSystem(std::type_index key, std::unique_ptr<WorldSystem> system, int order) {
     systemsByType_[key] = system.get();

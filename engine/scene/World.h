@@ -212,7 +212,7 @@ private:
     WorldOptions options_;
     Time time_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] persistent, back() active
-    std::vector<Component*> running_;  // enabled components on active objects, in enable order
+    std::vector<Component*> running_;             // enabled components on active objects, in enable order
     size_t runningHoles_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> constructed_;
@@ -223,7 +223,8 @@ private:
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
     std::map<std::type_index, WorldSystem*> systemsByType_;
     std::vector<std::pair<int, std::unique_ptr<WorldSystem>>> systems_;
-    std::vector<WorldSystem*> systemOrder_;  // refreshed between frames, so a system made mid-frame starts next frame
+    std::vector<WorldSystem*>
+        systemOrder_;  // refreshed between frames, so a system made mid-frame starts next frame
     bool systemsChanged_ = false;
     World* previous_ = nullptr;
     int targetFrameRate_ = 60;
