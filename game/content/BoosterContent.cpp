@@ -1,0 +1,7 @@
+#include "game/content/Content.h"
+
+namespace game {
+
+void RegisterBoosterContent() {}
+
+}  // namespace game
