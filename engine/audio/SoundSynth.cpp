@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace engine {
 namespace {
@@ -43,7 +44,8 @@ void AddTone(std::vector<float>& out, int rate, const Tone& tone, bool wrap = fa
     const auto first = static_cast<int64_t>(tone.start * static_cast<float>(rate));
     const auto size = static_cast<int64_t>(out.size());
     // The glide is exponential, so each sample multiplies the frequency by the same step.
-    const double glide = count > 0 ? std::pow(static_cast<double>(tone.toHz / tone.fromHz), 1.0 / count) : 1.0;
+    const double glide =
+        count > 0 ? std::pow(static_cast<double>(tone.toHz / tone.fromHz), 1.0 / count) : 1.0;
     double hz = tone.fromHz;
     double phase = 0;
     for (int64_t i = 0; i < count; ++i) {
@@ -83,125 +85,58 @@ Sound Blank(const char* name, int rate, float seconds) {
     return s;
 }
 
+// Builds a sound from rows of tones: start, length, from and to frequency,
+// amplitude, attack, decay, release, partials.
+Sound Score(const char* name, int rate, float seconds, float peak, std::initializer_list<Tone> tones) {
+    Sound s = Blank(name, rate, seconds);
+    for (const Tone& tone : tones) AddTone(s.samples, rate, tone);
+    Finish(s, peak);
+    return s;
+}
+
 }  // namespace
 
 Sound SoundSynth::Click(int rate) {
-    Sound s = Blank("click", rate, 0.06f);
-    AddTone(s.samples, rate,
-            {.length = 0.06f,
-             .fromHz = 1500,
-             .toHz = 1100,
-             .amplitude = 1,
-             .attack = 0.002f,
-             .decay = 0.012f,
-             .partials = {1, 0.15f, 0}});
-    Finish(s, 0.5f);
-    return s;
+    return Score("click", rate, 0.06f, 0.5f,
+                 {{0, 0.06f, 1500, 1100, 1, 0.002f, 0.012f, 0.01f, {1, 0.15f, 0}}});
 }
 
 Sound SoundSynth::Pop(int rate) {
-    Sound s = Blank("pop", rate, 0.12f);
-    AddTone(s.samples, rate,
-            {.length = 0.12f,
-             .fromHz = 950,
-             .toHz = 260,
-             .amplitude = 1,
-             .attack = 0.003f,
-             .decay = 0.035f,
-             .partials = {1, 0.2f, 0}});
-    Finish(s, 0.55f);
-    return s;
+    return Score("pop", rate, 0.12f, 0.55f, {{0, 0.12f, 950, 260, 1, 0.003f, 0.035f, 0.01f, {1, 0.2f, 0}}});
 }
 
 Sound SoundSynth::Coin(int rate) {
-    Sound s = Blank("coin", rate, 0.35f);
-    const std::array<float, 3> bell{1, 0.25f, 0.1f};
-    AddTone(s.samples, rate,
-            {.length = 0.09f,
-             .fromHz = MidiHz(83),
-             .toHz = MidiHz(83),
-             .amplitude = 0.8f,
-             .decay = 0.05f,
-             .partials = bell});
-    AddTone(s.samples, rate,
-            {.start = 0.07f,
-             .length = 0.28f,
-             .fromHz = MidiHz(88),
-             .toHz = MidiHz(88),
-             .amplitude = 1,
-             .decay = 0.09f,
-             .release = 0.05f,
-             .partials = bell});
-    Finish(s, 0.5f);
-    return s;
+    const float b = MidiHz(83), e = MidiHz(88);
+    return Score("coin", rate, 0.35f, 0.5f,
+                 {{0, 0.09f, b, b, 0.8f, 0.004f, 0.05f, 0.01f, {1, 0.25f, 0.1f}},
+                  {0.07f, 0.28f, e, e, 1, 0.004f, 0.09f, 0.05f, {1, 0.25f, 0.1f}}});
 }
 
 Sound SoundSynth::Merge(int rate) {
-    Sound s = Blank("merge", rate, 0.4f);
-    AddTone(s.samples, rate,
-            {.length = 0.4f,
-             .fromHz = 330,
-             .toHz = 880,
-             .amplitude = 1,
-             .attack = 0.02f,
-             .decay = 0.18f,
-             .release = 0.08f,
-             .partials = {1, 0.3f, 0}});
-    AddTone(s.samples, rate,
-            {.start = 0.02f,
-             .length = 0.38f,
-             .fromHz = 495,
-             .toHz = 1320,
-             .amplitude = 0.5f,
-             .attack = 0.02f,
-             .decay = 0.15f,
-             .release = 0.08f});
-    Finish(s, 0.55f);
-    return s;
+    return Score("merge", rate, 0.4f, 0.55f,
+                 {{0, 0.4f, 330, 880, 1, 0.02f, 0.18f, 0.08f, {1, 0.3f, 0}},
+                  {0.02f, 0.38f, 495, 1320, 0.5f, 0.02f, 0.15f, 0.08f, {1, 0, 0}}});
 }
 
 Sound SoundSynth::Upgrade(int rate) {
-    Sound s = Blank("upgrade", rate, 0.6f);
-    const std::array<int, 4> notes{72, 76, 79, 84};  // C E G C, rising
-    for (size_t i = 0; i < notes.size(); ++i) {
-        float start = 0.07f * static_cast<float>(i);
-        AddTone(s.samples, rate,
-                {.start = start,
-                 .length = 0.6f - start,
-                 .fromHz = MidiHz(notes[i]),
-                 .toHz = MidiHz(notes[i]),
-                 .amplitude = 0.7f,
-                 .attack = 0.005f,
-                 .decay = 0.16f,
-                 .release = 0.06f,
-                 .partials = {1, 0.2f, 0.05f}});
-    }
-    Finish(s, 0.55f);
-    return s;
+    // C E G C, rising, each ringing on under the next.
+    auto note = [](int midi, float start) {
+        return Tone{start,  0.6f - start, MidiHz(midi), MidiHz(midi),    0.7f,
+                    0.005f, 0.16f,        0.06f,        {1, 0.2f, 0.05f}};
+    };
+    return Score("upgrade", rate, 0.6f, 0.55f,
+                 {note(72, 0), note(76, 0.07f), note(79, 0.14f), note(84, 0.21f)});
 }
 
 Sound SoundSynth::Purchase(int rate) {
-    Sound s = Blank("purchase", rate, 0.5f);
-    const std::array<float, 3> bell{1, 0.3f, 0.12f};
-    AddTone(s.samples, rate,
-            {.length = 0.1f,
-             .fromHz = MidiHz(79),
-             .toHz = MidiHz(79),
-             .amplitude = 0.7f,
-             .decay = 0.05f,
-             .partials = bell});
-    for (int note : {84, 88, 91})  // a bright major chord after the lead-in
-        AddTone(s.samples, rate,
-                {.start = 0.08f,
-                 .length = 0.42f,
-                 .fromHz = MidiHz(note),
-                 .toHz = MidiHz(note),
-                 .amplitude = 0.5f,
-                 .decay = 0.14f,
-                 .release = 0.06f,
-                 .partials = bell});
-    Finish(s, 0.55f);
-    return s;
+    // A lead-in, then a bright major chord.
+    auto note = [](int midi, float start, float length, float amplitude, float decay) {
+        return Tone{start,  length, MidiHz(midi), MidiHz(midi),    amplitude,
+                    0.004f, decay,  0.06f,        {1, 0.3f, 0.12f}};
+    };
+    return Score("purchase", rate, 0.5f, 0.55f,
+                 {note(79, 0, 0.1f, 0.7f, 0.05f), note(84, 0.08f, 0.42f, 0.5f, 0.14f),
+                  note(88, 0.08f, 0.42f, 0.5f, 0.14f), note(91, 0.08f, 0.42f, 0.5f, 0.14f)});
 }
 
 Sound SoundSynth::Whoosh(int rate) {
@@ -226,29 +161,10 @@ Sound SoundSynth::Whoosh(int rate) {
 }
 
 Sound SoundSynth::Error(int rate) {
-    Sound s = Blank("error", rate, 0.36f);
-    const std::array<float, 3> soft{1, 0, 0.12f};
-    AddTone(s.samples, rate,
-            {.length = 0.16f,
-             .fromHz = MidiHz(57),
-             .toHz = MidiHz(57),
-             .amplitude = 1,
-             .attack = 0.008f,
-             .decay = 0.12f,
-             .release = 0.03f,
-             .partials = soft});
-    AddTone(s.samples, rate,
-            {.start = 0.16f,
-             .length = 0.2f,
-             .fromHz = MidiHz(53),
-             .toHz = MidiHz(52),
-             .amplitude = 1,
-             .attack = 0.008f,
-             .decay = 0.14f,
-             .release = 0.05f,
-             .partials = soft});
-    Finish(s, 0.5f);
-    return s;
+    // Two low, soft notes falling: a gentle "no".
+    return Score("error", rate, 0.36f, 0.5f,
+                 {{0, 0.16f, MidiHz(57), MidiHz(57), 1, 0.008f, 0.12f, 0.03f, {1, 0, 0.12f}},
+                  {0.16f, 0.2f, MidiHz(53), MidiHz(52), 1, 0.008f, 0.14f, 0.05f, {1, 0, 0.12f}}});
 }
 
 Sound SoundSynth::MusicLoop(int rate) {
@@ -259,48 +175,25 @@ Sound SoundSynth::MusicLoop(int rate) {
     // C, G, A minor, F: roots and chord tones as MIDI notes.
     const std::array<std::array<int, 4>, 4> chords{
         {{48, 60, 64, 67}, {43, 55, 59, 62}, {45, 57, 60, 64}, {41, 53, 57, 60}}};
+    // Tails that run past the end continue at the start, so the loop has no seam.
+    auto note = [&](int midi, float start, float length, float amplitude, float attack, float decay,
+                    float release, std::array<float, 3> partials) {
+        AddTone(s.samples, rate,
+                Tone{start, length, MidiHz(midi), MidiHz(midi), amplitude, attack, decay, release, partials},
+                true);
+    };
+    const std::array<size_t, 8> arpeggio{1, 2, 3, 2, 1, 2, 3, 2};
     for (size_t bar = 0; bar < chords.size(); ++bar) {
         const auto& c = chords[bar];
         const float at = kBar * static_cast<float>(bar);
         for (size_t k = 1; k < 4; ++k)  // a soft pad that swells in and overlaps the next bar
-            AddTone(s.samples, rate,
-                    {.start = at,
-                     .length = kBar + 0.5f,
-                     .fromHz = MidiHz(c[k]),
-                     .toHz = MidiHz(c[k]),
-                     .amplitude = 0.1f,
-                     .attack = 0.35f,
-                     .decay = 4.0f,
-                     .release = 0.6f,
-                     .partials = {1, 0.15f, 0}},
-                    true);
-        for (int half = 0; half < 2; ++half)
-            AddTone(s.samples, rate,
-                    {.start = at + 2 * kBeat * static_cast<float>(half),
-                     .length = 2 * kBeat,
-                     .fromHz = MidiHz(c[0]),
-                     .toHz = MidiHz(c[0]),
-                     .amplitude = 0.28f,
-                     .attack = 0.01f,
-                     .decay = 0.7f,
-                     .release = 0.1f,
-                     .partials = {1, 0, 0.11f}},
-                    true);
-        const std::array<size_t, 8> pattern{1, 2, 3, 2, 1, 2, 3, 2};
-        for (size_t i = 0; i < pattern.size(); ++i) {
-            int note = c[pattern[i]] + 12;
-            AddTone(s.samples, rate,
-                    {.start = at + 0.5f * kBeat * static_cast<float>(i),
-                     .length = 0.6f,
-                     .fromHz = MidiHz(note),
-                     .toHz = MidiHz(note),
-                     .amplitude = 0.12f,
-                     .attack = 0.004f,
-                     .decay = 0.16f,
-                     .release = 0.1f,
-                     .partials = {1, 0.3f, 0.08f}},
-                    true);
-        }
+            note(c[k], at, kBar + 0.5f, 0.1f, 0.35f, 4.0f, 0.6f, {1, 0.15f, 0});
+        for (int half = 0; half < 2; ++half)  // the root in half notes
+            note(c[0], at + 2 * kBeat * static_cast<float>(half), 2 * kBeat, 0.28f, 0.01f, 0.7f, 0.1f,
+                 {1, 0, 0.11f});
+        for (size_t i = 0; i < arpeggio.size(); ++i)  // plucked eighths an octave up
+            note(c[arpeggio[i]] + 12, at + 0.5f * kBeat * static_cast<float>(i), 0.6f, 0.12f, 0.004f, 0.16f,
+                 0.1f, {1, 0.3f, 0.08f});
     }
     Finish(s, 0.45f);
     return s;
