@@ -1,0 +1,221 @@
+#include "core/util/Decimal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/util/Errors.h"
+
+namespace KivCore {
+
+namespace {
+
+using Magnitude = Decimal::Magnitude;
+
+constexpr Magnitude kMaxMagnitude = (Magnitude(1) << 96) - 1;
+
+constexpr Magnitude Pow10(int n) {
+    Magnitude p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// Drops `digits` trailing places of a magnitude, rounding half to even.
+Magnitude DropDigits(Magnitude m, int digits) {
+    if (digits <= 0) return m;
+    Magnitude divisor = Pow10(digits);
+    Magnitude q = m / divisor, r = m % divisor;
+    Magnitude half = divisor / 2;
+    if (r > half || (r == half && (q & 1) != 0)) ++q;
+    return q;
+}
+
+// Rescales to `scale` places; only ever raises the scale of a value that fits.
+bool TryRaiseScale(Magnitude& m, int from, int to) {
+    for (int s = from; s < to; ++s) {
+        if (m > kMaxMagnitude / 10) return false;
+        m *= 10;
+    }
+    return true;
+}
+
+Decimal FromFloating(double value, int significantDigits) {
+    if (std::isnan(value)) return Decimal();
+    if (std::isinf(value) || std::fabs(value) >= 7.9228162514264337593543950335e28)
+        return value < 0 ? Decimal::MaxValue().Negated() : Decimal::MaxValue();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, value);
+    return Decimal::Parse(buf);
+}
+
+}  // namespace
+
+Decimal::Decimal(float value) : Decimal(FromFloating(value, 7)) {}
+Decimal::Decimal(double value) : Decimal(FromFloating(value, 15)) {}
+
+Decimal Decimal::FromParts(Magnitude magnitude, int scale, bool negative) {
+    // Keep the number representable: surplus places are rounded away.
+    if (scale > kMaxScale) {
+        magnitude = DropDigits(magnitude, scale - kMaxScale);
+        scale = kMaxScale;
+    }
+    while (magnitude > kMaxMagnitude && scale > 0) {
+        magnitude = DropDigits(magnitude, 1);
+        --scale;
+    }
+    while (scale < 0) {
+        if (!TryRaiseScale(magnitude, scale, scale + 1)) {
+            magnitude = kMaxMagnitude;
+            scale = 0;
+            break;
+        }
+        ++scale;
+    }
+    if (magnitude > kMaxMagnitude) magnitude = kMaxMagnitude;
+    Decimal d;
+    d.magnitude_ = magnitude;
+    d.scale_ = scale;
+    d.negative_ = negative && magnitude != 0;
+    return d;
+}
+
+Decimal Decimal::MaxValue() {
+    return FromParts(kMaxMagnitude, 0, false);
+}
+
+Decimal Decimal::PowerOfTen(int exponent) {
+    return exponent >= 0 ? FromParts(Pow10(exponent), 0, false) : FromParts(1, -exponent, false);
+}
+
+Decimal Decimal::Parse(std::string_view text) {
+    auto fail = [&]() -> Decimal {
+        throw ArgumentError("Not a decimal number: '" + std::string(text) + "'");
+    };
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    Magnitude m = 0;
+    int scale = 0;
+    int dropped = 0;  // integer digits beyond what the magnitude can hold
+    bool anyDigit = false, afterPoint = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (c < '0' || c > '9') break;
+        anyDigit = true;
+        if (m <= (std::numeric_limits<Magnitude>::max() - 9) / 10 / 1000) {
+            m = m * 10 + static_cast<unsigned>(c - '0');
+            if (afterPoint) ++scale;
+        } else if (!afterPoint) {
+            ++dropped;
+        }
+    }
+    if (!anyDigit) return fail();
+    int exponent = 0;
+    bool hasExponent = false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        hasExponent = true;
+        ++i;
+        bool expNegative = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) expNegative = text[i++] == '-';
+        if (i >= text.size()) return fail();
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            exponent = exponent * 10 + (text[i] - '0');
+            if (exponent > 1000) return fail();
+        }
+        if (expNegative) exponent = -exponent;
+    }
+    if (i != text.size()) return fail();
+    scale -= exponent + dropped;
+    // Trailing zeros that only an exponent produced are not places the value holds.
+    while (hasExponent && scale > 0 && m != 0 && m % 10 == 0) {
+        m /= 10;
+        --scale;
+    }
+    return FromParts(m, scale, negative);
+}
+
+Decimal Decimal::Floor() const {
+    Magnitude divisor = Pow10(scale_);
+    Magnitude whole = magnitude_ / divisor;
+    bool hasFraction = magnitude_ % divisor != 0;
+    if (negative_ && hasFraction) ++whole;
+    return FromParts(whole, 0, negative_);
+}
+
+int Decimal::CompareMagnitude(const Decimal& a, const Decimal& b) {
+    Magnitude da = Pow10(a.scale_), db = Pow10(b.scale_);
+    Magnitude wa = a.magnitude_ / da, wb = b.magnitude_ / db;
+    if (wa != wb) return wa < wb ? -1 : 1;
+    Magnitude fa = (a.magnitude_ % da) * Pow10(kMaxScale - a.scale_);
+    Magnitude fb = (b.magnitude_ % db) * Pow10(kMaxScale - b.scale_);
+    if (fa != fb) return fa < fb ? -1 : 1;
+    return 0;
+}
+
+int Decimal::Compare(const Decimal& a, const Decimal& b) {
+    if (a.negative_ != b.negative_) return a.negative_ ? -1 : 1;
+    int c = CompareMagnitude(a, b);
+    return a.negative_ ? -c : c;
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b) {
+    Magnitude ma = a.magnitude_, mb = b.magnitude_;
+    int sa = a.scale_, sb = b.scale_;
+    // Align on the finer scale; when that would not fit, round the finer one.
+    while (sa != sb) {
+        Magnitude& coarse = sa < sb ? ma : mb;
+        int& coarseScale = sa < sb ? sa : sb;
+        int& fineScale = sa < sb ? sb : sa;
+        Magnitude& fine = sa < sb ? mb : ma;
+        if (TryRaiseScale(coarse, coarseScale, coarseScale + 1)) {
+            ++coarseScale;
+        } else {
+            fine = DropDigits(fine, 1);
+            --fineScale;
+        }
+    }
+    if (a.negative_ == b.negative_) return Decimal::FromParts(ma + mb, sa, a.negative_);
+    if (ma >= mb) return Decimal::FromParts(ma - mb, sa, a.negative_);
+    return Decimal::FromParts(mb - ma, sa, b.negative_);
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    return a + b.Negated();
+}
+
+Decimal operator/(const Decimal& a, const Decimal& b) {
+    if (b.IsZero()) throw InvalidOperationError("Attempted to divide by zero.");
+    Magnitude q = a.magnitude_ / b.magnitude_, r = a.magnitude_ % b.magnitude_;
+    int scale = a.scale_ - b.scale_;
+    while (r != 0 && scale < Decimal::kMaxScale && q <= (kMaxMagnitude - 9) / 10) {
+        r *= 10;
+        q = q * 10 + r / b.magnitude_;
+        r %= b.magnitude_;
+        ++scale;
+    }
+    if (r != 0) {
+        Magnitude twice = r * 2;
+        if (twice > b.magnitude_ || (twice == b.magnitude_ && (q & 1) != 0)) ++q;
+    }
+    return Decimal::FromParts(q, scale, a.negative_ != b.negative_);
+}
+
+std::string Decimal::ToString() const {
+    std::string digits;
+    Magnitude m = magnitude_;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
+    if (static_cast<int>(digits.size()) <= scale_)
+        digits.insert(0, static_cast<std::size_t>(scale_ + 1) - digits.size(), '0');
+    if (scale_ > 0) digits.insert(digits.size() - static_cast<std::size_t>(scale_), ".");
+    if (negative_) digits.insert(0, "-");
+    return digits;
+}
+
+}  // namespace KivCore
