@@ -1,0 +1,44 @@
+#include "engine/render/TextRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void TextRenderer::Draw(DrawContext& context) {
+    if (!context.camera || text.empty() || color_.a <= 0) return;
+    const Camera& cam = *context.camera;
+    const Transform& t = GetTransform();
+    float ppu = cam.PixelsPerUnit();
+    float scale = t.LossyScale().y;
+    TextStyle style;
+    style.pixelSize = fontSize * ppu * scale;
+    if (style.pixelSize < 1) return;
+    style.color = color_;
+    style.bold = bold;
+    style.richText = richText;
+    style.hAlign = hAlign;
+    style.vAlign = vAlign;
+    style.wrap = boxSize.x > 0;
+    Vec2 c = cam.WorldToScreen(t.Position()).XY();
+    Vec2 box = boxSize * (ppu * scale);
+    Rect area{c.x - box.x * 0.5f, c.y - box.y * 0.5f, box.x, box.y};
+    LaidOutText laid = TextLayout::Layout(text, style, area, context.display.Fonts());
+    if (outlineColor.a > 0) {
+        // A rim of offset copies: cheap, and enough to read numbers over busy boards.
+        float o = std::max(1.0f, style.pixelSize * 0.06f);
+        Color rim = outlineColor;
+        rim.a *= color_.a;
+        const Vec2 offsets[4] = {{-o, 0}, {o, 0}, {0, -o}, {0, o}};
+        for (Vec2 off : offsets)
+            for (const auto& p : laid.pieces)
+                if (p.sprite.empty())
+                    context.painter.DrawText(p.text, {p.box.x + off.x, p.box.YMax() + off.y}, p.pixelSize,
+                                             p.bold, rim);
+    }
+    TextLayout::Draw(laid, context.painter);
+}
+
+}  // namespace engine

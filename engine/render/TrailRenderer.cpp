@@ -1,0 +1,64 @@
+#include "engine/render/TrailRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+void TrailRenderer::Clear() {
+    points_.clear();
+}
+
+void TrailRenderer::OnEnable() {
+    points_.clear();
+}
+
+void TrailRenderer::OnLateFrame() {
+    double now = GetWorld().GetTime().Now();
+    while (!points_.empty() && now - points_.front().time > lifetime) points_.pop_front();
+    if (!emitting) return;
+    Vec2 p = GetTransform().Position().XY();
+    if (points_.empty() || Vec2::Distance(points_.back().position, p) >= minVertexDistance)
+        points_.push_back({p, now});
+}
+
+void TrailRenderer::Draw(DrawContext& context) {
+    if (!context.camera || lifetime <= 0) return;
+    std::vector<Point> pts(points_.begin(), points_.end());
+    double now = GetWorld().GetTime().Now();
+    if (emitting) {
+        Vec2 head = GetTransform().Position().XY();
+        if (pts.empty() || Vec2::Distance(pts.back().position, head) > 1e-4f) pts.push_back({head, now});
+    }
+    if (pts.size() < 2) return;
+    const Camera& cam = *context.camera;
+    float ppu = cam.PixelsPerUnit();
+    std::vector<Vec2> screen(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) screen[i] = cam.WorldToScreen(Vec3(pts[i].position)).XY();
+    std::vector<Vec2> left(pts.size()), right(pts.size());
+    std::vector<Color> colors(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Vec2 a = screen[i > 0 ? i - 1 : i], b = screen[i + 1 < pts.size() ? i + 1 : i];
+        Vec2 d = (b - a).Normalized();
+        Vec2 n{-d.y, d.x};
+        float age = static_cast<float>(std::clamp((now - pts[i].time) / lifetime, 0.0, 1.0));
+        float w = (startWidth + (endWidth - startWidth) * age) * ppu * 0.5f;
+        left[i] = screen[i] + n * w;
+        right[i] = screen[i] - n * w;
+        Color c = color_;
+        c.a = color_.a * (1 + (endAlpha - 1) * age);
+        colors[i] = c;
+    }
+    std::vector<Vec2> tris;
+    std::vector<Color> cols;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        tris.insert(tris.end(), {left[i], right[i], left[i + 1], left[i + 1], right[i], right[i + 1]});
+        cols.insert(cols.end(),
+                    {colors[i], colors[i], colors[i + 1], colors[i + 1], colors[i], colors[i + 1]});
+    }
+    context.painter.FillTriangles(tris, cols);
+}
+
+}  // namespace engine
