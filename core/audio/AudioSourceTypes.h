@@ -1,0 +1,7 @@
+#pragma once
+
+namespace KivCore {
+
+enum class AudioSourceTypes { Sfx = 0, Music = 1 };
+
+}  // namespace KivCore
