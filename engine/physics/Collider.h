@@ -62,10 +62,15 @@ private:
     bool Attach();
     void Detach();
     void MarkPending();
-    // Writes this collider's shape, placed in the body's frame, into the fixture's shape.
-    bool BuildShape(b2Shape& shape) const;
+    RigidBody* NearestBody() const;
+    // Writes this collider's shape, placed in the body's frame, into a Box2D
+    // shape of the matching kind; false (reported when asked) for a shape
+    // Box2D cannot take.
+    bool BuildShape(b2Shape& shape, bool report) const;
+    void Reshape();
     void Refilter();
     void PreStep();
+    void ReadPose(Vec2& position, float& angle) const;
     void PoseInBody(Vec2& position, float& angle) const;
 
     PhysicsSystem* system_ = nullptr;
@@ -115,8 +120,9 @@ private:
     float angle_ = 0;
 };
 
-// A convex polygon of 3 to 8 points; other input is reported and leaves the
-// collider without a shape.
+// A convex polygon of up to 8 corners. Points inside the outline are dropped
+// with a warning (the convex hull is used); fewer than 3 corners, no area or
+// more than 8 corners are reported and leave the collider without a shape.
 class PolygonCollider : public Collider {
 public:
     PolygonCollider() : Collider(Shape::Polygon) {}

@@ -75,6 +75,9 @@ public:
                       std::vector<RaycastHit>& out, uint32_t mask = kAllLayers);
 
     void OnFixedStep(float dt) override;
+    // Hands out the contact ends that disabling or destroying colliders caused
+    // during the frame, while their objects still exist.
+    void OnBeforeDestroy() override;
 
     // Attaches colliders enabled since the last step; queries and steps do this
     // themselves, so game code never needs it.
@@ -89,14 +92,23 @@ private:
     class ContactQueue;
     struct CastContext;
 
+    // Bodies and colliders keep their index in these lists, so removal is O(1).
+    template <class T>
+    static void Insert(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Erase(std::vector<T*>& list, T& item);
     void AddBody(RigidBody& body);
     void RemoveBody(RigidBody& body);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     void AddPending(Collider& collider);
     void RemovePending(Collider& collider);
+    // Clears queued contacts that name a component being freed.
+    void ForgetBody(RigidBody& body);
+    void ForgetCollider(Collider& collider);
     void RefilterAll();
     void DispatchContacts();
+    void DispatchSide(size_t index, bool sideB);
     template <class Visit>
     void QueryBox(Vec2 min, Vec2 max, uint32_t mask, Visit&& visit);
     int Cast(Vec2 origin, float radius, Vec2 direction, float maxDistance, uint32_t mask, bool all,
@@ -108,6 +120,7 @@ private:
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;  // every collider with a fixture
     std::vector<Collider*> pending_;
+    std::vector<Collider*> attaching_;
     std::vector<Collider*> scratchColliders_;
     std::vector<RaycastHit> scratchHits_;
     std::array<uint32_t, kLayerCount> masks_;

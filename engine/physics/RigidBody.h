@@ -22,7 +22,9 @@ enum class BodyType { Static, Kinematic, Dynamic };
 // step (z and the tilt out of the plane are left alone); moving the transform
 // of a dynamic body teleports it. Kinematic and static bodies follow their
 // transform: a kinematic body is given the velocity that brings it to the
-// transform's pose within one step, so what it hits bounces off it.
+// transform's pose within one step, so what it hits bounces off it. A body
+// switched to kinematic stops; one switched back to dynamic starts at rest
+// unless it was given a velocity.
 class RigidBody : public Component {
 public:
     RigidBody() = default;
