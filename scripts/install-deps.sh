@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  libcurl4-openssl-dev
 )
 
 missing=()

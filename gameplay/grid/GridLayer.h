@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/util/KLogger.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -92,7 +93,9 @@ public:
         return text;
     }
     void Log() const {
-        // LOG: LogText()
+        // The text is built only when someone would read it.
+        if (KivCore::Common::KivLogger::KLogger::CheckKLogStatus())
+            KivCore::Common::KivLogger::KLogger::KLog(LogText());
     }
 
     std::shared_ptr<Node> GetNode(engine::Vec3 worldPos) const {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "core/util/KLogger.h"
 #include "gameplay/grid/PriorityQueue.h"
 
 namespace Project {
@@ -82,7 +83,7 @@ CellPath PathHelper::GetFinalizedPath(const BaseNode& currentBaseNode, const Bas
     std::shared_ptr<BaseNode> hold;
     while (node != &startBaseNode) {
         if (static_cast<int>(path.size()) >= kMaxPathLength) {
-            // LOG: "Break Count Reached"
+            KivCore::Common::KivLogger::KLogger::KLog("Break Count Reached");
             break;
         }
         path.push_back(node->NodePosition);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+
+#include "engine/io/JsonRecord.h"
+
+namespace KivCore {
+
+// Writes a filled content object to a file. Run() completes when the file is
+// written; a failure comes out of the future's get().
+class SheetSerializerBase {
+public:
+    virtual ~SheetSerializerBase() = default;
+    virtual std::future<void> Run() = 0;
+
+protected:
+    SheetSerializerBase(std::function<engine::Json()> targetObject, std::filesystem::path outputPath)
+        : targetObject(std::move(targetObject)), outputPath(std::move(outputPath)) {}
+
+    const std::function<engine::Json()> targetObject;
+    const std::filesystem::path outputPath;
+};
+
+// Indented JSON, one member per field of the content object, each list an
+// array of row objects; UTF-8 without byte-order mark, written whole.
+class SheetSerializerJson : public SheetSerializerBase {
+public:
+    // The object must outlive Run(); it is converted when Run() is called.
+    template <class T>
+    SheetSerializerJson(const T& target, std::filesystem::path outputPath)
+        : SheetSerializerBase([&target] { return engine::ToJson(target); }, std::move(outputPath)) {}
+
+    std::future<void> Run() override;
+
+    static std::string ToIndentedText(const engine::Json& value);
+};
+
+}  // namespace KivCore
