@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/App.h"
 #include "engine/scene/World.h"
 
 namespace game {
@@ -66,14 +67,22 @@ int RunProgram(int argc, char** argv) {
         }
     }
 
+    if (options.headless && !options.screenshot.empty())
+        return Usage("--screenshot needs a window; a headless run draws nothing");
+
     engine::World world({.headless = options.headless});
-    const double frame = 1.0 / 60.0;
-    if (options.seconds >= 0) {
-        world.StepSeconds(options.seconds, frame);
-    } else {
-        while (!world.QuitRequested()) world.Step(frame);
+    engine::App app(world);
+    std::string error;
+    if (!app.Open(engine::DisplayOptions{}, error)) {
+        std::fprintf(stderr, "pegfall: %s\n", error.c_str());
+        return 1;
     }
+    app.Run(options.seconds);
     world.Quit();
+    if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot, error)) {
+        std::fprintf(stderr, "pegfall: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -13,6 +13,10 @@
 namespace engine {
 namespace {
 
+constexpr const char* kNoDisplay =
+    "no display to open a window on (run with --headless, or set SDL_VIDEODRIVER=offscreen to draw "
+    "off-screen)";
+
 Rect Fit(float outerW, float outerH, float w, float h) {
     if (outerW <= 0 || outerH <= 0 || w <= 0 || h <= 0) return {0, 0, w, h};
     float scale = std::min(outerW / w, outerH / h);
@@ -51,11 +55,27 @@ bool Display::Open(const DisplayOptions& options, std::string& error) {
         error = "the picture size must be positive";
         return false;
     }
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    bool driverChosen = requested && *requested;
+#ifdef __linux__
+    // Without a desktop SDL would probe Wayland (which prints its own complaint)
+    // and then quietly draw off-screen: say plainly that there is no display.
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        error = kNoDisplay;
+        return false;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        error = kNoDisplay;
+        Close();
+        return false;
+    }
     width_ = options.width;
     height_ = options.height;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -223,12 +223,18 @@ void Painter::RoundedRectPoints(Rect r, float radius, float pixelScale, std::vec
 }
 
 void Painter::CirclePoints(Vec2 center, float radius, std::vector<Vec2>& out) {
+    // Unit circles by segment count, computed once: boards draw thousands of pegs a frame.
+    static const std::vector<std::vector<Vec2>> unit = [] {
+        std::vector<std::vector<Vec2>> table(97);
+        for (int n = 12; n <= 96; ++n)
+            for (int i = 0; i < n; ++i) {
+                float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
+                table[n].push_back({std::cos(a), std::sin(a)});
+            }
+        return table;
+    }();
     out.clear();
-    int n = CircleSegments(radius);
-    for (int i = 0; i < n; ++i) {
-        float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
-        out.push_back(center + Vec2{std::cos(a), std::sin(a)} * radius);
-    }
+    for (Vec2 u : unit[CircleSegments(radius)]) out.push_back(center + u * radius);
 }
 
 void Painter::ClipConvex(std::vector<Vec2>& polygon, Vec2 normal, float limit) {
