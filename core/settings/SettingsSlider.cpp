@@ -1,19 +1,15 @@
 #include "core/settings/SettingsSlider.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 #include "engine/scene/SceneObject.h"
 
 namespace KivCore {
 
 std::string SettingsSlider::PercentText(float value) {
-    char buffer[48];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
-    }
-    return std::string(buffer) + "%";
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end) + "%";
 }
 
 void SettingsSlider::Build(float currentValue, Callback onValueChanged) {
