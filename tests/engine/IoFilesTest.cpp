@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -80,42 +83,57 @@ TEST_F(IoFilesTest, RemoveMoveAsideAndAppend) {
 
 // A child process rewrites a large file in a loop and is killed at random
 // moments; whatever is on the disc afterwards must be one complete version.
+// The child reports each finished write through a pipe, so every round waits
+// for real progress and then kills somewhere within the next few writes.
 TEST_F(IoFilesTest, KillDuringWritesLeavesOldOrNewFileNeverATornOne) {
     auto file = dir.File("big.json");
     auto contents = [](long generation) {
         Json j = Json::object();
         j["generation"] = generation;
-        j["payload"] = std::string(3 << 20, static_cast<char>('a' + generation % 26));
+        j["payload"] = std::string(1 << 20, static_cast<char>('a' + generation % 26));
         return DumpJson(j);
     };
     ASSERT_TRUE(Files::WriteWhole(file, contents(0)));
 
     std::mt19937 pick(12345);
     long lastSeen = 0;
-    int changed = 0;
+    int killedMidWrite = 0;
     for (int round = 0; round < 20; ++round) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        auto forked = std::chrono::steady_clock::now();
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (long generation = lastSeen + 1;; ++generation)
+            close(progress[0]);
+            for (long generation = lastSeen + 1;; ++generation) {
                 if (!Files::WriteWhole(file, contents(generation))) _exit(3);
+                if (write(progress[1], "w", 1) != 1) _exit(4);
+            }
         }
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(pick)));
+        close(progress[1]);
+        pollfd wait{progress[0], POLLIN, 0};
+        ASSERT_EQ(poll(&wait, 1, 60000), 1) << "the writer made no progress";
+        auto oneWrite = std::chrono::steady_clock::now() - forked;
+        auto upTo = std::chrono::duration_cast<std::chrono::microseconds>(oneWrite).count() * 3;
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<long>(0, static_cast<long>(std::max<long long>(upTo, 1)))(pick)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(progress[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own, status " << status;
+
+        if (Files::Exists(Files::TemporaryFor(file))) ++killedMidWrite;
 
         ReadResult read = Files::Read(file);
         ASSERT_TRUE(read.Ok()) << read.error;
         JsonParseResult parsed = ParseJson(read.contents);
         ASSERT_TRUE(parsed.ok) << "round " << round << ": " << parsed.error;
         long generation = parsed.value.at("generation").get<long>();
-        ASSERT_GE(generation, lastSeen);
+        ASSERT_GT(generation, lastSeen) << "a finished write was lost";
         ASSERT_EQ(read.contents, contents(generation)) << "round " << round;
-        if (generation != lastSeen) ++changed;
         lastSeen = generation;
     }
-    EXPECT_GT(changed, 0) << "the writer never finished a file; the test proved nothing";
+    EXPECT_GT(killedMidWrite, 0) << "no kill landed inside a write; the test proved little";
 }
