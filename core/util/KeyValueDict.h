@@ -1,18 +1,16 @@
 #pragma once
 
-#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "core/util/EnumName.h"
 #include "core/util/Errors.h"
+#include "core/util/ValueText.h"
 #include "engine/io/JsonRecord.h"
 
 namespace KivCore {
@@ -33,33 +31,6 @@ public:
     V& Value() { return value; }
     const V& Value() const { return value; }
 };
-
-namespace detail {
-
-// A key as error messages show it: digits for numbers, the member name for
-// an enum value, the text itself for text.
-template <class K>
-std::string KeyText(const K& key) {
-    if constexpr (std::is_enum_v<K>) {
-        return EnumText(key);
-    } else if constexpr (std::is_same_v<K, bool>) {
-        return key ? "True" : "False";
-    } else if constexpr (std::is_integral_v<K>) {
-        return std::to_string(key);
-    } else if constexpr (std::is_floating_point_v<K>) {
-        char buf[64];
-        auto end = std::to_chars(buf, buf + sizeof buf, key).ptr;
-        return std::string(buf, end);
-    } else if constexpr (std::is_convertible_v<const K&, std::string>) {
-        return std::string(key);
-    } else {
-        std::ostringstream out;
-        out << key;
-        return out.str();
-    }
-}
-
-}  // namespace detail
 
 // An ordered list of key-value pairs with dictionary operations by linear
 // search from the front. Meant for small designer-edited tables: the order is
@@ -90,7 +61,7 @@ public:
     // Throws KeyNotFoundError when no pair has the key.
     const V& operator[](const K& key) const {
         if (const Pair* pair = Find(key)) return pair->value;
-        throw KeyNotFoundError("Key '" + detail::KeyText(key) + "' not found.");
+        throw KeyNotFoundError("Key '" + ValueText(key) + "' not found.");
     }
     const V& Get(const K& key) const { return (*this)[key]; }
 
@@ -106,8 +77,7 @@ public:
 
     void Add(const K& key, V value) {
         if (ContainsKey(key))
-            throw ArgumentError("An item with the same key has already been added. Key: " +
-                                detail::KeyText(key));
+            throw ArgumentError("An item with the same key has already been added. Key: " + ValueText(key));
         Append(key, std::move(value));
     }
 

@@ -42,7 +42,7 @@ public:
         for (const auto& pair : dict.keyValuePairs) {
             if (!sorted.emplace(pair->key, pair->value).second)
                 throw ArgumentError("An item with the same key has already been added. Key: " +
-                                    detail::KeyText(pair->key));
+                                    ValueText(pair->key));
         }
         dict.Clear();
         for (auto& [key, value] : sorted) dict.Add(key, std::move(value));
