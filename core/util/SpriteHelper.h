@@ -28,6 +28,9 @@ public:
         return GetSpriteText(GetStockSpriteName(stockType));
     }
 
+    // There is no random sprite: always null.
+    static const std::string* GetRandomSprite() { return nullptr; }
+
 private:
     static std::string StockSpriteName(long long stockType);
 };

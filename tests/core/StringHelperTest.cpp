@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/Errors.h"
+#include "core/util/SpriteCatalog.h"
 #include "core/util/SpriteHelper.h"
 #include "core/util/StringHelper.h"
 
@@ -95,4 +96,18 @@ TEST(StringHelperTest, UnknownStockSpriteIsOutOfRange) {
         EXPECT_EQ(e.ParamName(), "stockType");
         EXPECT_EQ(e.ActualValue(), "3");
     }
+}
+
+TEST(StringHelperTest, SpriteCatalogFindsSpritesByExactName) {
+    KivCore::SpriteCatalog catalog;
+    catalog.spriteList = {"coin", "gem", "coin"};
+    ASSERT_NE(catalog.GetSprite("coin"), nullptr);
+    EXPECT_EQ(catalog.GetSprite("coin"), &catalog.SpriteList()[0]);
+    EXPECT_EQ(catalog.GetSprite("Coin"), nullptr);
+    EXPECT_EQ(catalog.GetSprite("emerald"), nullptr);
+    EXPECT_EQ(SpriteHelper::GetRandomSprite(), nullptr);
+    KivCore::SpriteCatalog back;
+    ASSERT_TRUE(engine::FromJsonText(R"({"spriteList":["gem"],"path":"Sprites/"})", back));
+    EXPECT_EQ(back.SpriteList(), std::vector<std::string>{"gem"});
+    EXPECT_EQ(back.path, "Sprites/");
 }
