@@ -98,7 +98,8 @@ TEST_F(IoFilesTest, KillDuringWritesLeavesOldOrNewFileNeverATornOne) {
     std::mt19937 pick(12345);
     long lastSeen = 0;
     int killedMidWrite = 0;
-    for (int round = 0; round < 20; ++round) {
+    // At least 20 kills; on a loaded machine more, until one lands inside a write.
+    for (int round = 0; round < 20 || (killedMidWrite == 0 && round < 200); ++round) {
         int progress[2];
         ASSERT_EQ(pipe(progress), 0);
         auto forked = std::chrono::steady_clock::now();
