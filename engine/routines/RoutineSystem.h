@@ -71,6 +71,7 @@ public:
     void Park(routinedetail::Record& record, WaitRequest request, std::coroutine_handle<> leaf);
 
 private:
+    friend class RoutineHandle;
     using Record = routinedetail::Record;
     enum class PassKind : uint8_t { Routines, TweenWaits, EndOfFrame };
 

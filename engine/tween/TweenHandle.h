@@ -12,6 +12,10 @@ namespace engine {
 
 class TweenSystem;
 
+namespace tweendetail {
+enum class Placement : uint8_t { Append, Join, Insert };
+}
+
 // How each loop follows the previous one: Restart jumps back to the start,
 // Yoyo plays the next loop backwards, Incremental continues from where the
 // last loop ended (a move of +1 ends at +2 after two loops).
@@ -177,6 +181,7 @@ public:
 
 private:
     friend class TweenSystem;
+    Sequence& Add(tweendetail::Placement placement, float at, const TweenRef* tween, TweenCallback callback);
 };
 
 }  // namespace engine

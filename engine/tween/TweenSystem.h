@@ -113,34 +113,48 @@ private:
     friend class TweenRef;
     friend class Sequence;
     using Slot = tweendetail::Slot;
+    using Placement = tweendetail::Placement;
+    // Slots are recycled only when no update or callback is on the stack.
+    struct DepthGuard {
+        explicit DepthGuard(TweenSystem& s);
+        ~DepthGuard();
+        TweenSystem& system;
+    };
 
     TweenHandle Make(std::unique_ptr<tweendetail::Target> target, float duration);
     TweenRef Handle(uint32_t index) const;
-    Slot* Resolve(const TweenRef& ref);
-    const Slot* Resolve(const TweenRef& ref) const;
+    Slot* Resolve(const TweenRef& ref) const;
+    void Reserve(size_t slots);
     uint32_t Acquire(bool sequence);
-    void ReleaseNow(uint32_t index);
-    void FlushReleases();
     void CountActive(bool sequence, int delta);
-
-    void UpdateRoot(uint32_t index, double dt);
-    bool Goto(uint32_t index, double elapsed);
-    void GotoSequence(Slot& s, uint32_t index, double from, double to, int loop);
-    void ApplyTweener(Slot& s, int loop, double position);
-    void Begin(Slot& s);
-    void Finish(uint32_t index, bool completed, bool callbacks);
+    void Finish(uint32_t index, bool callbacks);
     void KillItems(Slot& s);
-    void Fire(uint32_t index, TweenRef::Hook hook);
-    void AddItem(Slot& seq, float at, const TweenRef& tween, TweenCallback callback);
+    void FlushReleases();
+    void Fire(Slot& s, TweenCallback& callback);
+
+    void Begin(Slot& s);
+    void ApplyTweener(Slot& s, int loop, double position);
+    static void Locate(const Slot& s, double elapsed, double total, int& loop, double& position);
+    void ResetItems(Slot& s);
+    void PlaySequence(Slot& s, double from, double to, int loop);
+    void PlaySequenceLoops(Slot& s, double prev, double to, double total);
+    void Goto(uint32_t index, double elapsed);
+    void UpdateRoot(uint32_t index, double dt);
+
+    void KillSlot(uint32_t index, bool complete);
+    int KillWhere(bool complete, const std::function<bool(const Slot&)>& match);
+    void AddItem(const TweenRef& sequence, Placement placement, double at, const TweenRef* tween,
+                 TweenCallback callback);
+    void AddInterval(const TweenRef& sequence, double seconds);
 
     World& world_;
     std::shared_ptr<int> token_;  // handles reach the system through weak aliases of this
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> roots_;  // slots played by the system, not by a sequence
+    std::vector<uint32_t> roots_;  // slots played by the system itself, not by a sequence
     std::vector<uint32_t> pendingRelease_;
-    std::vector<uint32_t> scratch_;
-    int callDepth_ = 0;  // > 0 while user callbacks or an update may be on the stack
+    int callDepth_ = 0;
+    uint64_t finished_ = 0;
     int activeTweens_ = 0, activeSequences_ = 0;
     int tweenCapacity_ = 200, sequenceCapacity_ = 50;
     Ease defaultEase_ = Ease::OutQuad;
