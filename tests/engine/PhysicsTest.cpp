@@ -10,23 +10,24 @@ using namespace engine;
 
 namespace {
 
-// Records every contact hook with what it was told, and whether it was called
-// for something already gone.
+// Records every contact hook with what it was told, and counts (in the
+// fixture, which outlives it) calls made for something already gone.
 struct ContactLog : Component {
     std::string id;
     std::vector<std::string>* calls = nullptr;
-    int afterGone = 0;
+    int* afterGone = nullptr;
     bool destroySelfOnEnter = false;
     bool destroyOtherOnEnter = false;
     std::vector<Collision> collisions;
 
-    ContactLog(std::string i, std::vector<std::string>& c) : id(std::move(i)), calls(&c) {}
+    ContactLog(std::string i, std::vector<std::string>& c, int& gone)
+        : id(std::move(i)), calls(&c), afterGone(&gone) {}
     void Note(const char* what, Collider& other) {
-        if (IsDestroying() || !IsActiveAndEnabled()) ++afterGone;
+        if (IsDestroying() || !IsActiveAndEnabled()) ++*afterGone;
         calls->push_back(id + "." + what + ":" + other.Owner().Name());
     }
     void OnTriggerEntered(Collider& other) override {
-        if (other.IsDestroying()) ++afterGone;
+        if (other.IsDestroying()) ++*afterGone;
         Note("trigger", other);
         if (destroySelfOnEnter) GetWorld().Destroy(&Owner());
         if (destroyOtherOnEnter) GetWorld().Destroy(&other.Owner());
@@ -44,6 +45,7 @@ protected:
     World world;
     PhysicsSystem& physics = world.Get<PhysicsSystem>();
     std::vector<std::string> calls;
+    int afterGone = 0;
 
     SceneObject* Ball(const std::string& name, Vec3 at, float radius = 0.25f) {
         SceneObject* o = world.CreateObject(name);
@@ -66,7 +68,7 @@ protected:
     }
     // One physics step per frame.
     void Steps(int n) { world.StepFrames(n, 0.02); }
-    ContactLog* Listen(SceneObject* o) { return o->AddComponent<ContactLog>(o->Name(), calls); }
+    ContactLog* Listen(SceneObject* o) { return o->AddComponent<ContactLog>(o->Name(), calls, afterGone); }
     int Count(const std::string& call) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
@@ -157,24 +159,23 @@ TEST_F(PhysicsTest, DestroyedInItsOwnCallbackGetsNothingMoreAndOthersStillDispat
     for (auto& c : calls)
         if (c.rfind("doomed.", 0) == 0) ++doomedCalls;
     EXPECT_EQ(doomedCalls, 1);
-    EXPECT_EQ(doomedLog->afterGone, 0);
     EXPECT_FALSE(doomedRef);
     EXPECT_EQ(Count("c.trigger:other"), 1);
     EXPECT_EQ(Count("other.trigger:c"), 1);
-    // No trigger was told the doomed ball entered after it was destroyed.
-    for (const char* t : {"a", "b"}) EXPECT_EQ(world.FindObject(t)->GetComponent<ContactLog>()->afterGone, 0);
+    // Nobody was told of the doomed ball after it was destroyed.
+    EXPECT_EQ(afterGone, 0);
 }
 
 TEST_F(PhysicsTest, BallDestroyedByTheTriggerLeavesAndGetsNoCallback) {
     SceneObject* collector = Trigger("collector", {0, 0, 0}, {2, 1});
     ContactLog* collectorLog = Listen(collector);
     collectorLog->destroyOtherOnEnter = true;
-    ContactLog* ballLog = Listen(Ball("ball", {0, 1, 0}));
+    Listen(Ball("ball", {0, 1, 0}));
     world.StepSeconds(1);
     EXPECT_EQ(Count("collector.trigger:ball"), 1);
     // The collector is told the ball left; the ball, gone, hears nothing after it was destroyed.
     EXPECT_EQ(Count("collector.untrigger:ball"), 1);
-    EXPECT_EQ(ballLog->afterGone, 0);
+    EXPECT_EQ(afterGone, 0);
     EXPECT_EQ(physics.BodyCount(), 0u);
 }
 
