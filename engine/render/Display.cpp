@@ -65,6 +65,9 @@ bool Display::Open(const DisplayOptions& options, std::string& error) {
         return false;
     }
 #endif
+    // Otherwise SDL may back a software window with a GL texture, which off-screen
+    // means a JIT-compiled rasteriser behind every present.
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;

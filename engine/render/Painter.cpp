@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr int kMaxDisc = 160;
+
 int CircleSegments(float radiusPixels) {
     return std::clamp(static_cast<int>(radiusPixels * 0.6f) + 10, 12, 96);
 }
@@ -27,7 +29,42 @@ float Cross(Vec2 a, Vec2 b) {
 Painter::Painter(SDL_Renderer* renderer, FontCache& fonts, Vec2 pictureSize)
     : renderer_(renderer), fonts_(fonts), size_(pictureSize) {}
 
-Painter::~Painter() = default;
+Painter::~Painter() {
+    for (SDL_Texture* t : discs_)
+        if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* Painter::Disc(int diameter) {
+    if (!renderer_ || discsFailed_) return nullptr;
+    if (discs_.empty()) discs_.assign(kMaxDisc + 1, nullptr);
+    int size = std::clamp(diameter, 1, kMaxDisc);
+    if (discs_[size]) return discs_[size];
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        discsFailed_ = true;
+        return nullptr;
+    }
+    float r = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            // One texel of soft edge at the texture's own scale.
+            float a = std::clamp(r - d, 0.0f, 1.0f);
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!t) {
+        discsFailed_ = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    discs_[size] = t;
+    return t;
+}
 
 void Painter::Use(SDL_Texture* texture) {
     if (texture != texture_) {
@@ -128,7 +165,26 @@ void Painter::StrokeRoundedRect(Rect r, float radius, float width, Color color) 
 }
 
 void Painter::FillCircle(Vec2 center, float radius, Color color) {
-    if (radius <= 0) return;
+    if (radius <= 0 || color.a <= 0) return;
+    // A textured quad: smooth edges, and the software renderer turns it into
+    // one blit instead of rasterising a fan of thin triangles.
+    int diameter = static_cast<int>(std::lround(radius * 2));
+    if (diameter >= 1 && diameter <= kMaxDisc) {
+        if (SDL_Texture* disc = Disc(diameter)) {
+            Use(disc);
+            float h = static_cast<float>(diameter) * 0.5f;
+            // Whole-pixel corners keep the blit unscaled.
+            Vec2 tl{std::round(center.x - h), std::round(center.y + h)};
+            float d = static_cast<float>(diameter);
+            int base = static_cast<int>(xy_.size() / 2);
+            PushVertex(tl, color, {0, 0});
+            PushVertex({tl.x + d, tl.y}, color, {1, 0});
+            PushVertex({tl.x + d, tl.y - d}, color, {1, 1});
+            PushVertex({tl.x, tl.y - d}, color, {0, 1});
+            indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            return;
+        }
+    }
     CirclePoints(center, radius, scratch_);
     FillConvex(scratch_, color);
 }

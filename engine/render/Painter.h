@@ -53,6 +53,7 @@ public:
     static void ClipConvex(std::vector<Vec2>& polygon, Vec2 normal, float limit);
 
 private:
+    SDL_Texture* Disc(int diameter);
     void Use(SDL_Texture* texture);
     void PushVertex(Vec2 p, Color c, Vec2 uv = {});
 
@@ -65,6 +66,10 @@ private:
     std::vector<uint8_t> colors_;  // SDL_Color bytes, four per vertex
     std::vector<int> indices_;
     std::vector<Vec2> scratch_;
+    // Anti-aliased white discs by whole-pixel diameter: drawn unscaled, the
+    // software renderer blits them without a stretch.
+    std::vector<SDL_Texture*> discs_;
+    bool discsFailed_ = false;
 };
 
 }  // namespace engine

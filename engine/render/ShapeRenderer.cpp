@@ -72,6 +72,11 @@ void ShapeRenderer::Draw(DrawContext& context) {
     float ppu = cam.PixelsPerUnit();
     Vec3 scale = GetTransform().LossyScale();
     float pixelScale = ppu * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    if (kind == ShapeKind::Circle && filled && outlineWidth <= 0 && std::fabs(scale.x - scale.y) <= 1e-4f) {
+        context.painter.FillCircle(cam.WorldToScreen(GetTransform().Position()).XY(), radius * pixelScale,
+                                   color_);
+        return;
+    }
     std::vector<Vec2> pts;
     if (kind == ShapeKind::Circle) {
         // Segment count follows the size on screen, so small pegs stay cheap.
