@@ -12,6 +12,8 @@ std::string TimeHelper::Str;
 
 std::string TimeHelper::ConvertToTimer(int targetSeconds) {
     Str.clear();
+    // A negative count would print as "00:0-5"; a wait that is over reads 00:00.
+    targetSeconds = std::max(targetSeconds, 0);
     int minutes = targetSeconds / 60;
     if (targetSeconds >= 7200) {
         if (targetSeconds < 36000) Str += '0';
