@@ -196,5 +196,6 @@ TEST(StatHandlerTest, StatRecordsInJson) {
     EXPECT_EQ(field.Key(), "attackSpeed");
     EXPECT_EQ(field.statType, KStatType::Percent);
     EXPECT_EQ(field.container, nullptr);
-    EXPECT_EQ(engine::ToJsonText(field), R"({"statEnum":2,"key":"k","container":"","value":3.0,"statType":1})");
+    EXPECT_EQ(engine::ToJsonText(field),
+              R"({"statEnum":2,"key":"k","container":"","value":3.0,"statType":1})");
 }
