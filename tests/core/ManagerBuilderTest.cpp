@@ -9,6 +9,7 @@
 #include "core/managers/KManagerBuilder.h"
 #include "core/managers/SingletonExtension.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
 #include "tests/support/LogRecorder.h"
 
 using namespace KivCore;
@@ -177,7 +178,9 @@ TEST_F(ManagerBuilderTest, CoreManagerSetsFrameRateAndItsInstanceEndsWithIt) {
     world.SetTargetFrameRate(30);
     BuildScene(Catalog({"Core"}), nullptr);
     ASSERT_TRUE(CoreManager::Instance);
-    EXPECT_EQ(world.TargetFrameRate(), CoreManager::kTargetFrameRate);
+    EXPECT_EQ(world.TargetFrameRate(), 60);
+    EXPECT_EQ(world.Get<engine::TweenSystem>().TweenCapacity(), 300);
+    EXPECT_EQ(world.Get<engine::TweenSystem>().SequenceCapacity(), 100);
     EXPECT_EQ(SingletonExtension::Get<CoreManager>(), CoreManager::Instance.Get());
 
     world.Destroy(&CoreManager::Instance->Owner());
