@@ -414,8 +414,12 @@ void World::Step(double unscaledDelta) {
 
     RunPendingStarts();
     ForEachRunning("OnFrame", [](Component& c) { c.OnFrame(); });
+    // A system first used by a frame hook (the first tween of the game, say)
+    // takes part from the next phase on, so it acts in the frame it was asked for.
+    RefreshSystemOrder();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnAfterFrameHooks();
     ForEachRunning("OnLateFrame", [](Component& c) { c.OnLateFrame(); });
+    RefreshSystemOrder();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnBeforeDestroy();
     FlushDestroyed();
     if (!pendingScene_.empty()) {

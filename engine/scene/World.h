@@ -224,7 +224,7 @@ private:
     std::map<std::type_index, WorldSystem*> systemsByType_;
     std::vector<std::pair<int, std::unique_ptr<WorldSystem>>> systems_;
     std::vector<WorldSystem*>
-        systemOrder_;  // refreshed between frames, so a system made mid-frame starts next frame
+        systemOrder_;  // refreshed between phases: a system made mid-phase joins at the next one
     bool systemsChanged_ = false;
     World* previous_ = nullptr;
     int targetFrameRate_ = 60;

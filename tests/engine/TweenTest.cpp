@@ -102,6 +102,15 @@ TEST_F(TweenTest, ZeroDurationCompletesAtItsFirstUpdate) {
     world.Step(0.1);
     EXPECT_FALSE(h.IsActive());
     EXPECT_FLOAT_EQ(value, 7);
+
+    // Also when that tween is the first one the world ever sees.
+    World fresh;
+    bool freshCompleted = false;
+    fresh.CreateObject("maker")->AddComponent<OnFirstFrameDo>()->fn = [&] {
+        fresh.Get<TweenSystem>().DelayedCall(0, [&] { freshCompleted = true; });
+    };
+    fresh.Step(0.1);
+    EXPECT_TRUE(freshCompleted);
 }
 
 TEST_F(TweenTest, KillWithAndWithoutCompleting) {
