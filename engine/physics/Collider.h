@@ -17,7 +17,9 @@ class RigidBody;
 
 // A shape in the board plane. It is attached to the nearest enabled body on its
 // object or its ancestors; without one it is static, on a body of its own that
-// follows its transform. Its layer (the category) is its object's `layer`.
+// follows its transform. Its layer (the category) is its object's `layer`,
+// read again every step; an object whose layer is outside 0..31 collides with
+// nothing and no query finds it.
 // Sizes and the offset are in the object's local units: the transform's scale
 // applies, and changing that scale reshapes the collider at the next step.
 class Collider : public Component {

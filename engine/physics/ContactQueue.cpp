@@ -93,7 +93,9 @@ void PhysicsSystem::DispatchSide(size_t i, bool sideB) {
         }
         for (size_t k = 0; k < object->Components().size(); ++k) {
             Component& c = *object->Components()[k];
-            if (!c.IsActiveAndEnabled()) continue;
+            // live() found this side's collider active, so its object and the
+            // body's object above it are too: only the component's own state is left.
+            if (!c.Enabled() || c.IsDestroying()) continue;
             ContactEvent e = q[i];
             Deliver(owner_, c, e, sideB, *other());
             if (!live()) return;
