@@ -93,7 +93,7 @@ RigidBody* Collider::NearestBody() const {
 
 RigidBody* Collider::AttachedBody() const {
     if (fixture_) return attachedBody_;
-    return IsActiveAndEnabled() ? NearestBody() : nullptr;
+    return IsActiveAndEnabled() ? NearestBody() : lastBody_.Get();
 }
 
 void Collider::ReadPose(Vec2& position, float& angle) const {
@@ -127,6 +127,7 @@ bool Collider::Attach() {
     builtScale_ = {scale.x, scale.y};
     builtLayer_ = Owner().layer;
     b2Body* body = nullptr;
+    lastBody_ = rb;
     if (rb) {
         attachedBody_ = rb;
         PoseInBody(builtPosition_, builtAngle_);

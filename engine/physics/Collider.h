@@ -41,7 +41,9 @@ public:
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
 
-    // The body this collider moves with; null for a static collider.
+    // The body this collider moves with; null for a static collider. For a
+    // collider that was switched off or is being destroyed, the body it last
+    // moved with while that still exists, so an exit can still be traced to it.
     RigidBody* AttachedBody() const;
     // World bounding box of the shape as simulated (zero before the first step
     // or query that placed it).
@@ -79,6 +81,7 @@ private:
     b2Fixture* fixture_ = nullptr;
     b2Body* ownBody_ = nullptr;          // when static without a body above it
     RigidBody* attachedBody_ = nullptr;  // when attached to a body
+    Ref<RigidBody> lastBody_;
     Shape shape_;
     bool trigger_ = false;
     bool pending_ = false;  // waiting for the physics system to attach it

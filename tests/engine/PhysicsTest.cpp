@@ -400,3 +400,43 @@ TEST_F(PhysicsTest, ExceptionInAContactHookIsLoggedAndOthersStillRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The collider sits on a child of the body; the ball is destroyed by a frame
+// hook (not a contact), as a stage completion disposes every ball.
+TEST_F(PhysicsTest, ContactsReachTheBodysObjectAndExitsOfDestroyedBallsComeTheSameFrame) {
+    struct ExitProbe : Component {
+        RigidBody* seenBody = nullptr;
+        bool outsideStep = false;
+        void OnTriggerExited(Collider& other) override {
+            seenBody = other.AttachedBody();
+            outsideStep =
+                !GetWorld().GetTime().InFixedStep();  // at the end of the frame, not at a later step
+        }
+    };
+    SceneObject* zone = Trigger("zone", {0, 0, 0}, {4, 4});
+    auto* probe = zone->AddComponent<ExitProbe>();
+    SceneObject* ball = world.CreateObject("ball");
+    auto* rb = ball->AddComponent<RigidBody>();
+    rb->SetGravityScale(0);
+    world.CreateObject("shape", ball)->AddComponent<CircleCollider>(0.25f);
+    Listen(ball);
+    Steps(2);
+    EXPECT_EQ(Count("ball.trigger:zone"), 1);  // the body's object hears its child's contacts
+
+    struct Disposer : Component {
+        SceneObject* target = nullptr;
+        void OnFrame() override {
+            if (target) GetWorld().Destroy(target);
+            target = nullptr;
+        }
+    };
+    world.CreateObject("stage")->AddComponent<Disposer>()->target = ball;
+    Steps(1);
+    EXPECT_EQ(probe->seenBody, rb);  // traced to the body although the ball is going
+    EXPECT_TRUE(probe->outsideStep);
+    EXPECT_EQ(Count("ball.untrigger:zone"), 0);
+}
+
+}  // namespace
