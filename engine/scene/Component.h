@@ -38,9 +38,12 @@ public:
     virtual void OnEnable() {}
     // Before the first frame hook after the component was first enabled.
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnLateFrame() {}
+    // The three per-tick hooks: a component that does not override one is
+    // dropped from that hook's list the first time it is called, so ticks walk
+    // only the components that do work in them. Overrides need not call these.
+    virtual void OnFrame() { skippedHooks_ |= kFrameHook; }
+    virtual void OnPhysicsStep() { skippedHooks_ |= kPhysicsHook; }
+    virtual void OnLateFrame() { skippedHooks_ |= kLateHook; }
     virtual void OnDisable() {}
     // At the end of the frame in which the component or its object was destroyed.
     virtual void OnDestroyed() {}
@@ -63,7 +66,10 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroying_ = false;
-    int32_t slot_ = -1;  // index in the world's list of running components
+    static constexpr uint8_t kPhysicsHook = 1 << 1, kFrameHook = 1 << 2, kLateHook = 1 << 3;
+    uint8_t skippedHooks_ = 0;
+    // Index in each of the world's tick lists (all running, physics, frame, late).
+    int32_t slots_[4] = {-1, -1, -1, -1};
 };
 
 }  // namespace engine

@@ -148,8 +148,13 @@ void World::WakeComponent(Component& c) {
 void World::EnableComponent(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
-    c.slot_ = static_cast<int32_t>(running_.size());
-    running_.push_back(&c);
+    for (int list = kAllList; list <= kLateList; ++list) {
+        static constexpr uint8_t bits[] = {0, Component::kPhysicsHook, Component::kFrameHook,
+                                           Component::kLateHook};
+        if (c.skippedHooks_ & bits[list]) continue;
+        c.slots_[list] = static_cast<int32_t>(lists_[list].items.size());
+        lists_[list].items.push_back(&c);
+    }
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
         pendingStart_.push_back(&c);
@@ -160,12 +165,16 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    if (c.slot_ >= 0) {
-        running_[c.slot_] = nullptr;
-        ++runningHoles_;
-        c.slot_ = -1;
-    }
+    for (int list = kAllList; list <= kLateList; ++list) RemoveFromList(c, list);
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::RemoveFromList(Component& c, int list) {
+    int32_t& slot = c.slots_[list];
+    if (slot < 0) return;
+    lists_[list].items[slot] = nullptr;
+    ++lists_[list].holes;
+    slot = -1;
 }
 
 void World::ActivateTree(SceneObject& o) {
@@ -360,9 +369,10 @@ template <class F>
 void World::ForEachRunning(const char* hook, F&& f) {
     // Components enabled during the walk are appended past n and wait for the
     // next tick; disabled ones leave a null behind and are skipped.
-    const size_t n = running_.size();
+    auto& items = lists_[kAllList].items;
+    const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = running_[i];
+        Component* c = items[i];
         if (!c || !c->started_) continue;
         try {
             f(*c);
@@ -374,16 +384,38 @@ void World::ForEachRunning(const char* hook, F&& f) {
     }
 }
 
-void World::CompactRunning() {
-    if (runningHoles_ == 0) return;
-    size_t out = 0;
-    for (Component* c : running_) {
-        if (!c) continue;
-        c->slot_ = static_cast<int32_t>(out);
-        running_[out++] = c;
+template <uint8_t Bit, class F>
+void World::Tick(int list, const char* hook, F&& f) {
+    auto& items = lists_[list].items;
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = items[i];
+        if (!c || !c->started_) continue;
+        try {
+            f(*c);
+        } catch (const std::exception& e) {
+            ReportHookFailure(*c, hook, e.what());
+        } catch (...) {
+            ReportHookFailure(*c, hook, "unknown exception");
+        }
+        // The base hook marks itself skipped: that component has nothing to do here.
+        if (c->skippedHooks_ & Bit) RemoveFromList(*c, list);
     }
-    running_.resize(out);
-    runningHoles_ = 0;
+}
+
+void World::CompactRunning() {
+    for (int list = kAllList; list <= kLateList; ++list) {
+        TickList& t = lists_[list];
+        if (t.holes == 0) continue;
+        size_t out = 0;
+        for (Component* c : t.items) {
+            if (!c) continue;
+            c->slots_[list] = static_cast<int32_t>(out);
+            t.items[out++] = c;
+        }
+        t.items.resize(out);
+        t.holes = 0;
+    }
 }
 
 void World::Step(double unscaledDelta) {
@@ -406,19 +438,19 @@ void World::Step(double unscaledDelta) {
     while (step > 0 && time_.accumulator_ >= step - 1e-9) {
         time_.inFixedStep_ = true;
         time_.fixedTime_ += step;
-        ForEachRunning("OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
+        Tick<Component::kPhysicsHook>(kPhysicsList, "OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
         for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnFixedStep(time_.fixedDelta_);
         time_.inFixedStep_ = false;
         time_.accumulator_ -= step;
     }
 
     RunPendingStarts();
-    ForEachRunning("OnFrame", [](Component& c) { c.OnFrame(); });
+    Tick<Component::kFrameHook>(kFrameList, "OnFrame", [](Component& c) { c.OnFrame(); });
     // A system first used by a frame hook (the first tween of the game, say)
     // takes part from the next phase on, so it acts in the frame it was asked for.
     RefreshSystemOrder();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnAfterFrameHooks();
-    ForEachRunning("OnLateFrame", [](Component& c) { c.OnLateFrame(); });
+    Tick<Component::kLateHook>(kLateList, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
     RefreshSystemOrder();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnBeforeDestroy();
     FlushDestroyed();

@@ -182,7 +182,7 @@ public:
         }
     }
 
-    size_t RunningComponentCount() const { return running_.size(); }
+    size_t RunningComponentCount() const { return lists_[kAllList].items.size() - lists_[kAllList].holes; }
 
 private:
     friend class SceneObject;
@@ -205,6 +205,9 @@ private:
     void RunPendingStarts();
     template <class F>
     void ForEachRunning(const char* hook, F&& f);
+    template <uint8_t Bit, class F>
+    void Tick(int list, const char* hook, F&& f);
+    void RemoveFromList(Component& c, int list);
     void CompactRunning();
     void DoLoadScene(const std::string& name);
     void AdvanceAsyncLoads();
@@ -212,8 +215,15 @@ private:
     WorldOptions options_;
     Time time_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] persistent, back() active
-    std::vector<Component*> running_;             // enabled components on active objects, in enable order
-    size_t runningHoles_ = 0;
+    // Enabled components on active objects, in enable order: [0] all of them,
+    // then those that take part in the physics-step, frame and late-frame hooks.
+    // Disabling leaves a null that the end of the frame compacts away.
+    struct TickList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+    static constexpr int kAllList = 0, kPhysicsList = 1, kFrameList = 2, kLateList = 3;
+    TickList lists_[4];
     std::vector<Component*> pendingStart_;
     std::vector<Component*> constructed_;
     int constructionDepth_ = 0;
