@@ -49,7 +49,8 @@ struct Wait {
     static WaitRequest NextFrame() { return Time(WaitRequest::Kind::NextFrame, 0); }
     static WaitRequest EndOfFrame() { return Time(WaitRequest::Kind::EndOfFrame, 0); }
     static WaitRequest Until(std::function<bool()> condition);
-    // Until the tween completes or is killed. `co_await tween` does the same.
+    // Until the tween completes or is killed (an item of a sequence: until the
+    // sequence does). `co_await tween` does the same.
     static WaitRequest For(const TweenRef& tween);
     // Until the scene load is done (a null load is done). `co_await load` does the same.
     static WaitRequest For(std::shared_ptr<AsyncLoad> load);

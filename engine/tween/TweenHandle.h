@@ -18,7 +18,8 @@ enum class Placement : uint8_t { Append, Join, Insert };
 
 // How each loop follows the previous one: Restart jumps back to the start,
 // Yoyo plays the next loop backwards, Incremental continues from where the
-// last loop ended (a move of +1 ends at +2 after two loops).
+// last loop ended (a move of +1 ends at +2 after two loops). A sequence set to
+// Incremental loops as Restart.
 enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
 using TweenCallback = std::function<void()>;
@@ -167,7 +168,9 @@ public:
 // last appended item, Insert at a given time. A tween put in a sequence leaves
 // the tween system's own list and plays only as part of the sequence; a tween
 // already playing or already in a sequence is refused with a logged error.
-// Callbacks fire when playback passes their time going forwards.
+// Callbacks fire when playback passes their time going forwards. Give a tween
+// its settings before adding it: its place and length are fixed when added.
+// An item counts as active until its sequence ends.
 class Sequence : public TweenSettings<Sequence> {
 public:
     Sequence() = default;

@@ -286,3 +286,41 @@ TEST_F(RoutineTest, HandlesOutliveTheWorld) {
     EXPECT_FALSE(h.IsRunning());
     h.Stop();
 }
+
+TEST_F(RoutineTest, RoutinesStartedAndStoppedFromInsideRoutines) {
+    RoutineHandle outer;
+    auto inner = [&](std::vector<std::string>& out) -> Routine {
+        out.push_back("inner runs at once");
+        outer.Stop();  // the outer routine is on the stack: it ends at its next wait
+        co_await Wait::NextFrame();
+        out.push_back("inner next frame");
+    };
+    auto body = [&](std::vector<std::string>& out) -> Routine {
+        FrameMark mark{&out};
+        co_await Wait::NextFrame();
+        Routines().Start(inner(out));
+        out.push_back("outer goes on");
+        co_await Wait::NextFrame();
+        out.push_back("never");
+    };
+    outer = Routines().Start(body(log));
+    world.Step(0.1);
+    EXPECT_FALSE(outer.IsRunning());
+    world.Step(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner runs at once", "outer goes on", "frame destroyed",
+                                             "inner next frame"}));
+}
+
+TEST_F(RoutineTest, AwaitingFinishedThingsGoesOnAtOnce) {
+    TweenHandle killed = world.Get<TweenSystem>().Value(0, 1, 1, [](float) {});
+    killed.Kill();
+    auto empty = []() -> Routine { co_return; };
+    auto body = [&](std::vector<std::string>& out) -> Routine {
+        co_await killed;
+        co_await empty();
+        co_await std::shared_ptr<AsyncLoad>{};
+        out.push_back("all done");
+    };
+    Routines().Start(body(log));
+    EXPECT_EQ(log, std::vector<std::string>{"all done"});
+}

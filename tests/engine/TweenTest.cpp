@@ -299,6 +299,27 @@ TEST_F(TweenTest, SequenceLoopsRestartAndYoyo) {
     EXPECT_FALSE(yoyo.IsActive());
 }
 
+TEST_F(TweenTest, NestedAndEmptySequences) {
+    Sequence inner = Tw().CreateSequence();
+    inner.Append(Number(0, 1, 0.5f)).AppendCallback([&] { calls.push_back("inner end"); });
+    Sequence outer = Tw().CreateSequence();
+    outer.AppendInterval(0.25f).Append(inner).Append(Number(1, 2, 0.25f));
+    EXPECT_FLOAT_EQ(outer.Duration(), 1);
+    ExpectValues(Run(4, 0.25), {0, 0.5f, 1, 2});
+    EXPECT_EQ(calls, std::vector<std::string>{"inner end"});
+    EXPECT_FALSE(inner.IsActive());
+
+    // Nothing to play: an endless empty sequence ends at once, callbacks at 0 included.
+    calls.clear();
+    Sequence empty = Tw().CreateSequence();
+    empty.SetLoops(-1);
+    Watch(Tw().CreateSequence().AppendCallback([&] { calls.push_back("at 0"); }), "only");
+    world.Step(0.25);
+    EXPECT_FALSE(empty.IsActive());
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"only.start", "at 0", "only.step", "only.complete", "only.kill"}));
+}
+
 TEST_F(TweenTest, KilledSequenceStopsWhereItStands) {
     // A cover fade: in at once, hold, then out; unscaled, so it runs at time scale 0.
     Sequence fade = Tw().CreateSequence();
