@@ -79,6 +79,8 @@ private:
 // (`co_await Blink(o);` runs it to its end before the caller goes on, and
 // passes on any exception it throws). Only the awaitables above can be
 // awaited inside a routine. Destroying a Routine object destroys its frame.
+// Pass what a routine needs as parameters (they are copied into its frame):
+// a lambda's captures live in the lambda object, which must outlive the routine.
 class Routine {
 public:
     struct promise_type;

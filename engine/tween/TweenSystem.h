@@ -34,8 +34,9 @@ class Target;
 // frame when made in a frame hook or a routine, and in the next frame's when
 // made between frames or after the tween update.
 //
-// Transform tweens hold their object weakly: when it is freed the tween ends
-// quietly. Link them (SetLink) to have them killed, with OnKill, as soon as
+// Tweens ease with DefaultEase() (OutQuad) unless told otherwise; punches and
+// shakes work on the local pose. Transform tweens hold their object weakly:
+// when it is freed the tween ends quietly. Link them (SetLink) to have them killed, with OnKill, as soon as
 // the object is destroyed.
 class TweenSystem : public WorldSystem {
 public:
