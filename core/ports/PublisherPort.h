@@ -18,7 +18,7 @@ public:
 
     // Ads facade: the callback gets true on reward, false when no ad is ready
     // or the ad closes early. It may run later, on the main thread.
-    virtual void ShowRewarded(const std::string& placementName, std::function<void(bool)> callback) {
+    virtual void ShowRewarded(const std::string& /*placementName*/, std::function<void(bool)> callback) {
         if (callback) callback(false);
     }
     virtual void ShowInterstitial(const std::string& /*placementName*/) {}
