@@ -26,7 +26,9 @@ public:
     // Publisher events.
     virtual void LevelStarted(int /*completedStageCount*/) {}
     virtual void LevelCompleted(int /*completedStageCount*/) {}
-    virtual void TryRateUs() {}
+    // True when the store-review prompt was opened now (the stage flow then
+    // pauses a second); with no service no prompt opens.
+    virtual bool TryRateUs() { return false; }
     // A named publisher event whose parameters come from the remote values.
     virtual void PubEvent(const std::string& /*key*/) {}
 
