@@ -1,0 +1,89 @@
+#include "engine/services/LocalRemoteConfig.h"
+
+#include <cstdio>
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonRecord.h"
+#include "engine/log/Log.h"
+#include "engine/services/ServiceResults.h"
+
+namespace engine {
+namespace {
+
+std::string DefaultText(const RemoteDefault& value) {
+    struct Visitor {
+        std::string operator()(const std::string& s) const { return s; }
+        std::string operator()(int64_t v) const { return std::to_string(v); }
+        std::string operator()(double v) const { return DumpJson(Json(v)); }
+        std::string operator()(bool v) const { return v ? "true" : "false"; }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+std::string ValueText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    return DumpJson(value);
+}
+
+// The values of the file, or none (with the warning) when it cannot be used.
+std::map<std::string, std::string, std::less<>> ReadServerValues() {
+    std::map<std::string, std::string, std::less<>> values;
+    auto file = DataFolder::File(LocalRemoteConfig::kFileName);
+    ReadResult read = Files::Read(file);
+    if (read.Missing()) return values;
+    std::string problem;
+    if (read.Failed()) {
+        problem = read.error;
+    } else {
+        JsonParseResult parsed = ParseJson(read.contents);
+        if (!parsed.ok)
+            problem = parsed.error;
+        else if (!parsed.value.is_object())
+            problem = "the file does not hold a JSON object";
+        else
+            for (auto it = parsed.value.begin(); it != parsed.value.end(); ++it)
+                values[it.key()] = ValueText(it.value());
+    }
+    if (!problem.empty())
+        Log::Warning("remote config file " + file.string() + " is malformed (" + problem +
+                     "); using the default values");
+    return values;
+}
+
+}  // namespace
+
+void LocalRemoteConfig::SetDefaults(std::vector<std::pair<std::string, RemoteDefault>> defaults,
+                                    std::function<void()> done) {
+    defaults_.clear();
+    for (auto& [key, value] : defaults) defaults_.emplace(key, DefaultText(value));
+    ServiceResults::Post(std::move(done));
+}
+
+void LocalRemoteConfig::Fetch(double, std::function<void(bool ok, std::string error)> done) {
+    ServiceResults::PostAfter(fetchSeconds_, [this, done = std::move(done)] {
+        fetched_ = ReadServerValues();
+        hasFetched_ = true;
+        lastFetch_ = std::chrono::system_clock::now();
+        if (done) done(true, {});
+    });
+}
+
+void LocalRemoteConfig::Activate(std::function<void(bool changed)> done) {
+    bool changed = hasFetched_ && fetched_ != active_;
+    if (hasFetched_) active_ = fetched_;
+    ServiceResults::Post([done = std::move(done), changed] {
+        if (done) done(changed);
+    });
+}
+
+RemoteConfigValue LocalRemoteConfig::GetValue(std::string_view key) const {
+    if (auto it = active_.find(key); it != active_.end())
+        return {it->second, RemoteConfigValue::Source::Remote};
+    if (auto it = defaults_.find(key); it != defaults_.end())
+        return {it->second, RemoteConfigValue::Source::Default};
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/services/SimulatedAdView.h"
+
+#include <cmath>
+
+#include "engine/scene/World.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAdCanvasOrder = 30000;
+
+SceneObject* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
+                     Vec2 position = {}) {
+    SceneObject* o = world.CreateObject(name, parent);
+    o->AddComponent<UiRect>()->Place(anchor, size, position);
+    return o;
+}
+
+UiLabel* Text(World& world, SceneObject* parent, const std::string& text, float size, Vec2 anchor, Vec2 box,
+              Vec2 position = {}) {
+    auto* label = Element(world, parent, "Text", anchor, box, position)->AddComponent<UiLabel>();
+    label->fontSize = size;
+    label->raycastTarget = false;
+    label->wrap = true;
+    label->SetText(text);
+    return label;
+}
+
+SceneObject* Canvas(World& world, const char* name, int order) {
+    SceneObject* root = world.CreateObject(name);
+    root->SetSurvivesSceneLoads();
+    auto* canvas = root->AddComponent<UiCanvas>();
+    canvas->sortOrder = order;
+    return root;
+}
+
+}  // namespace
+
+void SimulatedAdView::OnCreate() {
+    remaining_ = seconds;
+    Refresh();
+}
+
+void SimulatedAdView::OnFrame() {
+    if (finished_ || closed_) return;
+    remaining_ -= GetWorld().GetTime().UnscaledDelta();
+    if (remaining_ > 0) {
+        Refresh();
+        return;
+    }
+    remaining_ = 0;
+    finished_ = true;
+    if (rewarded && onReward) onReward();
+    Close();
+}
+
+void SimulatedAdView::Close() {
+    if (closed_) return;
+    closed_ = true;
+    if (onClosed) onClosed();
+    GetWorld().Destroy(&Owner());
+}
+
+void SimulatedAdView::Refresh() {
+    if (!countdownLabel) return;
+    int whole = static_cast<int>(std::ceil(remaining_));
+    countdownLabel->SetText(rewarded ? "Reward in " + std::to_string(whole) + " s"
+                                     : "Closes in " + std::to_string(whole) + " s");
+}
+
+SimulatedAdView* SimulatedAdView::Build(World& world, bool rewarded, float seconds,
+                                        const std::string& title) {
+    world.BeginConstruction();
+    SceneObject* canvas = Canvas(world, "SimulatedAd", kAdCanvasOrder);
+    SceneObject* root = world.CreateObject("Backdrop", canvas);
+    root->AddComponent<UiRect>()->Stretch();
+    // The backdrop takes every tap, so nothing of the game underneath is hit.
+    root->AddComponent<UiImage>()->SetColor(Color::FromHex(0x101522, 0.94f));
+    Text(world, root, "AD", 160, {0.5f, 0.62f}, {900, 220})->bold = true;
+    Text(world, root, title, 52, {0.5f, 0.52f}, {900, 160});
+    UiLabel* countdown = Text(world, root, "", 64, {0.5f, 0.42f}, {900, 120});
+    countdown->SetColor(Color::FromHex(0xffd23f));
+
+    SceneObject* close = Element(world, root, "Close", {1, 1}, {150, 150}, {-110, -110});
+    auto* plate = close->AddComponent<UiImage>();
+    plate->SetColor(Color::FromHex(0xe0574f));
+    plate->cornerRadius = 75;
+    plate->outlineWidth = 6;
+    plate->outlineColor = Color::White();
+    Text(world, close, "X", 80, {0.5f, 0.5f}, {150, 150})->bold = true;
+    auto* button = close->AddComponent<UiButton>();
+
+    auto* view = canvas->AddComponent<SimulatedAdView>();
+    view->rewarded = rewarded;
+    view->seconds = seconds;
+    view->countdownLabel = countdown;
+    view->closeButton = button;
+    Ref<SimulatedAdView> ref = view;
+    button->AddClickListener([ref] {
+        if (ref) ref->Close();
+    });
+    world.EndConstruction();
+    return view;
+}
+
+SceneObject* SimulatedAdView::BuildBanner(World& world, const std::string& text) {
+    world.BeginConstruction();
+    SceneObject* root = Canvas(world, "SimulatedBanner", kAdCanvasOrder - 1);
+    SceneObject* strip = Element(world, root, "Banner", {0.5f, 0}, {1080, 160}, {0, 0});
+    strip->GetComponent<UiRect>()->SetPivot({0.5f, 0});
+    auto* image = strip->AddComponent<UiImage>();
+    image->SetColor(Color::FromHex(0x2d6cdf));
+    image->outlineWidth = 4;
+    image->outlineColor = Color::White();
+    Text(world, strip, text, 48, {0.5f, 0.5f}, {1000, 140})->bold = true;
+    world.EndConstruction();
+    return root;
+}
+
+}  // namespace engine

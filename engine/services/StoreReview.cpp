@@ -1,0 +1,30 @@
+#include "engine/services/StoreReview.h"
+
+#include "engine/services/JsonLinesFile.h"
+#include "engine/services/ServiceResults.h"
+
+namespace engine {
+
+void LocalStoreReview::RequestReviewFlow(std::function<void(int errorCode, std::string reviewInfo)> done) {
+    ++requests_;
+    Json record = Json::object();
+    record["kind"] = "request";
+    record["errorCode"] = requestError_;
+    JsonLinesFile(kFileName).Append(record);
+    int error = requestError_;
+    std::string info = error == kNoError ? "local-review-" + std::to_string(requests_) : std::string();
+    ServiceResults::Post([done = std::move(done), error, info] {
+        if (done) done(error, info);
+    });
+}
+
+void LocalStoreReview::LaunchReviewFlow(const std::string& reviewInfo, std::function<void()> done) {
+    ++launches_;
+    Json record = Json::object();
+    record["kind"] = "launch";
+    record["reviewInfo"] = reviewInfo;
+    JsonLinesFile(kFileName).Append(record);
+    ServiceResults::Post(std::move(done));
+}
+
+}  // namespace engine
