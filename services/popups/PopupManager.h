@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/managers/KManagerBase.h"
+
+namespace KivExtras {
+
+class PopupManager : public KivCore::KManagerBase {
+public:
+    void KAwake() override;
+};
+
+}  // namespace KivExtras
