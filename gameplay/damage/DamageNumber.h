@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vec.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+
+namespace Project {
+
+// A floating number over the board: it fades in, drifts up, fades out and
+// removes itself. Numbers of one non-empty spam group merge: a new one adds
+// its value to the group's number already showing and restarts it instead of
+// stacking a second copy.
+class DamageNumber : public engine::Component {
+public:
+    engine::Ref<engine::TextRenderer> text;
+    float number = 0;
+    bool enableNumber = true;
+    bool enableLeftText = false;
+    std::string leftText;
+    bool enableRightText = false;
+    std::string rightText;
+    std::string spamGroup;
+    engine::Ref<engine::SceneObject> followedTarget;
+
+    float lifetime = 0.9f;  // seconds from spawn to the end of the fade-out
+    float riseDistance = 0.8f;
+    float durationFadeIn = 0.1f;
+    bool enableShakeFadeIn = false;
+    engine::Vec2 shakeOffsetFadeIn{0, 0};
+    float shakeFrequencyFadeIn = 0;
+    bool enableRotateOverTime = false;
+    float minRotateOverTime = 0;
+    float maxRotateOverTime = 0;
+    bool enableScaleOverTime = false;
+    float durationFadeOut = 0.3f;
+
+    // A copy of the template, where the template put it.
+    static DamageNumber* Spawn(engine::World& world, std::string_view templateName);
+    // A copy at a world position showing a number.
+    static DamageNumber* Spawn(engine::World& world, std::string_view templateName, engine::Vec3 position,
+                               float newNumber);
+
+    void SetNumber(float value);
+    void SetFollowedTarget(engine::SceneObject* target);
+    void SetSpamGroup(std::string group) { spamGroup = std::move(group); }
+    // What the text shows now.
+    std::string DisplayText() const;
+    float Age() const { return age_; }
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    void Restart();
+    void Refresh();
+
+    float age_ = 0;
+    float rotateSpeed_ = 0;
+    engine::Vec3 origin_;
+    engine::Vec3 followOffset_;
+    engine::Color baseColor_ = engine::Color::White();
+    bool grouped_ = false;
+};
+
+}  // namespace Project

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Component.h"
+#include "gameplay/plinko/BallData.h"
+
+namespace Project {
+
+// A ball in play. Its motion is the physics engine's alone; the ball keeps its
+// level, its hit gate and its place in BallStatic's active list.
+class BallBase : public engine::Component {
+public:
+    engine::Ref<engine::RigidBody> rb;
+    engine::Ref<engine::TrailRenderer> trail;
+    engine::Ref<engine::Collider> col;
+    // Collectors, the fail-safe and features ignore the ball while false.
+    bool CanHit = false;
+    int StartLevel = 0;
+    int UpgradedLevel = 0;
+    bool IsClone = false;
+    std::optional<BallData> Data;
+
+    engine::RigidBody* Rb() const { return rb.Get(); }
+
+    // Only the first call counts.
+    void Build(const BallData& data, int level);
+    void SetCanHit(bool status) { CanHit = status; }
+    // Closes the hit gate now and opens it after `time` seconds of game time.
+    void DelayHit(float time);
+    void DisableInteraction();
+    void EnableInteraction();
+    // Data, levels and velocities; neither IsClone nor CanHit.
+    void CopyStats(const BallBase& original);
+    void Upgrade(const BallBase& original) { CopyStats(original); }
+    void Clone(const BallBase& original);
+    // Saturates at the ends of the int range rather than overflowing.
+    int GetLevel() const;
+    int GetMoney() const;
+    void UpgradeLevel(int value);
+    // Leaves the active list at once; the object goes at the end of the frame.
+    // A second call does nothing more.
+    void Dispose();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The ball lookup rule: a collider belongs to a ball when it has an attached
+// body whose object carries a BallBase. Null otherwise.
+BallBase* FindBall(const engine::Collider* collider);
+
+}  // namespace Project

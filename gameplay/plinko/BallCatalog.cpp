@@ -1,0 +1,75 @@
+#include "gameplay/plinko/BallCatalog.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/log/Log.h"
+#include "engine/scene/World.h"
+#include "gameplay/plinko/BallBase.h"
+#include "gameplay/plinko/BallManager.h"
+
+namespace Project {
+
+const BallData* BallCatalog::GetBallData(int level) const {
+    if (level < 0) return nullptr;
+    size_t index = static_cast<size_t>(level);
+    if (index < ballDataList.size()) return &ballDataList[index];
+    if (ballDataLoopList.empty()) return nullptr;
+    return &ballDataLoopList[(index - ballDataList.size()) % ballDataLoopList.size()];
+}
+
+BallBase* BallCatalog::GetSpawnedBall(int level) const {
+    const BallData* data = GetBallData(level);
+    if (!data) {
+        engine::Log::Error("no ball data for level " + std::to_string(level));
+        return nullptr;
+    }
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
+    engine::SceneObject* root = BallManager::Instance ? BallManager::Instance->BallRoot() : nullptr;
+    // Built inside an open construction and deactivated before it closes, so
+    // the ball wakes only when its spawner activates it, with no physics body
+    // made and dropped in between.
+    world->BeginConstruction();
+    engine::SceneObject* object = nullptr;
+    try {
+        object = world->Instantiate(data->BallTemplate(), root);
+        if (object) object->SetActive(false);
+    } catch (...) {
+        world->EndConstruction();
+        throw;
+    }
+    world->EndConstruction();
+    if (!object) return nullptr;
+    auto* ball = object->GetComponent<BallBase>();
+    if (!ball) {
+        engine::Log::Error("ball template '" + data->BallTemplate() + "' has no BallBase");
+        world->Destroy(object);
+        return nullptr;
+    }
+    ball->Build(*data, level);
+    return ball;
+}
+
+std::string BallCatalog::Validate() const {
+    auto checkList = [](const std::vector<BallData>& list, const char* name) -> std::string {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].ballTemplate.empty())
+                return std::string(name) + "[" + std::to_string(i) + "].ballTemplate is empty";
+        return {};
+    };
+    if (std::string problem = checkList(ballDataList, "ballDataList"); !problem.empty()) return problem;
+    if (std::string problem = checkList(ballDataLoopList, "ballDataLoopList"); !problem.empty())
+        return problem;
+    if (ballDataLoopList.empty())
+        return "ballDataLoopList is empty, so levels from " + std::to_string(ballDataList.size()) +
+               " on have no ball";
+    return {};
+}
+
+const BallCatalog& BallCatalog::Load(std::string_view name) {
+    const BallCatalog& catalog = engine::AssetStore::Load<BallCatalog>(name);
+    if (std::string problem = catalog.Validate(); !problem.empty())
+        throw engine::AssetError("asset " + engine::AssetStore::PathOf(name).string() + ": " + problem);
+    return catalog;
+}
+
+}  // namespace Project

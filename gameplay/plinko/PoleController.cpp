@@ -1,0 +1,97 @@
+#include "gameplay/plinko/PoleController.h"
+
+#include "core/util/Rounding.h"
+#include "engine/physics/Collision.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
+#include "gameplay/plinko/BallBase.h"
+
+namespace Project {
+
+namespace {
+
+int RoundKey(float value) {
+    return KivCore::RoundToIntHalfEven(static_cast<double>(value));
+}
+
+}  // namespace
+
+int PoleController::GetEnableOrder() {
+    engine::Vec3 p = GetTransform().Position();
+    float sum = p.x + p.y;
+    sum += p.z;
+    return RoundKey(sum);
+}
+
+int PoleController::GetDisableOrder() {
+    engine::Vec3 p = GetTransform().Position();
+    float sum = p.x - p.y;
+    sum += p.z;
+    return RoundKey(sum);
+}
+
+engine::Routine PoleController::EnablePlinkoItem(int index) {
+    return MoveBetween(false, index);
+}
+
+engine::Routine PoleController::DisablePlinkoItem(int index) {
+    return MoveBetween(true, index);
+}
+
+engine::Routine PoleController::MoveBetween(bool sinking, int index) {
+    engine::SceneObject* mover = movePos.Get();
+    engine::SceneObject* from = sinking ? mainPos.Get() : bottomPos.Get();
+    engine::SceneObject* to = sinking ? bottomPos.Get() : mainPos.Get();
+    if (!mover || !from || !to) co_return;
+    mover->GetTransform().SetLocalPosition(from->GetTransform().LocalPosition());
+    engine::TweenHandle move = GetWorld()
+                                   .Get<engine::TweenSystem>()
+                                   .Move(mover->GetTransform(), to->GetTransform().LocalPosition(),
+                                         MoveDuration(index), engine::Space::Local)
+                                   .SetEase(engine::Ease::OutBack)
+                                   .SetLink(Owner());
+    co_await move;
+}
+
+void PoleController::DisabledInstant() {
+    engine::SceneObject* mover = movePos.Get();
+    engine::SceneObject* bottom = bottomPos.Get();
+    if (mover && bottom) mover->GetTransform().SetLocalPosition(bottom->GetTransform().LocalPosition());
+}
+
+void PoleController::OnFirstFrame() {
+    CachedMat = Owner().GetComponentInChildren<engine::ShapeRenderer>(true);
+}
+
+void PoleController::OnCollisionEntered(const engine::Collision& collision) {
+    BallBase* ball = FindBall(collision.collider);
+    if (!ball || IsHit) return;
+    IsHit = true;
+    auto& tweens = GetWorld().Get<engine::TweenSystem>();
+    if (engine::ShapeRenderer* mat = CachedMat.Get()) {
+        engine::Ref<engine::ShapeRenderer> ref(mat);
+        auto get = [ref] { return ref ? ref->GetColor() : engine::Color::White(); };
+        auto set = [ref](engine::Color c) {
+            if (ref) ref->SetColor(c);
+        };
+        tweens.ColorTo(get, set, engine::Color::White(), kFlashIn)
+            .SetLink(Owner())
+            .OnComplete([this, get, set] {
+                IsHit = false;
+                GetWorld()
+                    .Get<engine::TweenSystem>()
+                    .ColorTo(get, set, normalColor, kFlashOut)
+                    .SetLink(Owner());
+            });
+    } else {
+        tweens.DelayedCall(kFlashIn, [this] { IsHit = false; }).SetLink(Owner());
+    }
+    engine::Vec3 direction = ball->GetTransform().Position() - GetTransform().Position();
+    float length = direction.Length();
+    direction = length <= 1e-5f ? engine::Vec3::Zero() : direction / length;
+    if (engine::SceneObject* root = punchRoot.Get())
+        tweens.PunchPosition(root->GetTransform(), direction * kJoltStrength, kJoltDuration, 10, 1)
+            .SetLink(Owner());
+}
+
+}  // namespace Project
