@@ -1,0 +1,7 @@
+#pragma once
+
+namespace KivExtras::MonetizationSystems {
+
+class DeviceChecker {};
+
+}  // namespace KivExtras::MonetizationSystems
