@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Corvane_SDK {
+
+class CorvaneTools {};
+
+}  // namespace Corvane_SDK

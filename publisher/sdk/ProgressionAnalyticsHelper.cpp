@@ -1,0 +1,41 @@
+#include "publisher/sdk/ProgressionAnalyticsHelper.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/services/OutsideServices.h"
+
+namespace Corvane_SDK {
+
+void ProgressionAnalyticsHelper::Initialize() {
+    engine::OutsideServices::Progression().SubscribeToAdImpressions();
+}
+
+std::string ProgressionAnalyticsHelper::LevelName(int level) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03lld", std::llabs(static_cast<long long>(level)));
+    return std::string("Level_") + (level < 0 ? "-" : "") + digits;
+}
+
+void ProgressionAnalyticsHelper::LevelStart(int level) {
+    engine::OutsideServices::Progression().ProgressionEvent(engine::ProgressionStatus::Start,
+                                                            LevelName(level));
+}
+
+void ProgressionAnalyticsHelper::LevelComplete(int level) {
+    engine::OutsideServices::Progression().ProgressionEvent(engine::ProgressionStatus::Complete,
+                                                            LevelName(level));
+}
+
+void ProgressionAnalyticsHelper::LevelFail(int level) {
+    engine::OutsideServices::Progression().ProgressionEvent(engine::ProgressionStatus::Fail,
+                                                            LevelName(level));
+}
+
+void ProgressionAnalyticsHelper::GameplayTime(int duration) {
+    auto& progression = engine::OutsideServices::Progression();
+    if (!progression.StartRequested()) return;
+    progression.DesignEvent("gameplay_time_" + std::to_string(duration));
+}
+
+}  // namespace Corvane_SDK
