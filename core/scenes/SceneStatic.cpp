@@ -1,0 +1,146 @@
+#include "core/scenes/SceneStatic.h"
+
+#include <utility>
+
+#include "core/events/RBuss.h"
+#include "core/scenes/SceneREvents.h"
+#include "engine/log/Log.h"
+#include "engine/routines/RoutineSystem.h"
+
+namespace KivCore {
+
+namespace {
+
+engine::World* RunningWorld(std::string_view sceneName) {
+    engine::World* world = engine::World::Current();
+    if (!world)
+        engine::Log::Error("scene change to '" + std::string(sceneName) + "' without a running world");
+    return world;
+}
+
+// The engine keeps one game scene open at a time.
+void WarnIfAdditive(std::string_view sceneName, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Additive)
+        engine::Log::Warning("additive scene loads are not supported: '" + std::string(sceneName) +
+                             "' replaces the open scene");
+}
+
+engine::Routine FinishWhenLoaded(std::shared_ptr<engine::AsyncLoad> load, std::string sceneName,
+                                 std::function<void()> onSceneChanged, std::function<void()> afterFinished) {
+    co_await load;
+    if (onSceneChanged) onSceneChanged();
+    RBuss::Publish(SceneREvents::SceneChangeFinishedREvent(sceneName));
+    if (afterFinished) afterFinished();
+}
+
+}  // namespace
+
+std::string SceneStatic::GetSceneName(SceneEnums scene) {
+    switch (scene) {
+        case SceneEnums::LoadingScene:
+            return LoadingScene;
+        case SceneEnums::LobbyScene:
+            return LobbyScene;
+        case SceneEnums::TransitionScene:
+            return TransitionScene;
+        case SceneEnums::GameScene:
+            return GameScene;
+    }
+    return {};
+}
+
+void SceneStatic::ChangeScene(std::string_view sceneName, const SceneChangeParams& params) {
+    engine::World* world = RunningWorld(sceneName);
+    if (!world) return;
+    RBuss::Publish(SceneREvents::SceneChangeStartedREvent(std::string(sceneName)));
+    WarnIfAdditive(sceneName, params.loadSceneMode);
+    world->LoadScene(sceneName);
+    RBuss::Publish(SceneREvents::SceneChangeFinishedREvent(std::string(sceneName)));
+}
+
+void SceneStatic::ChangeScene(SceneEnums scene, const SceneChangeParams& params) {
+    ChangeScene(GetSceneName(scene), params);
+}
+
+std::shared_ptr<engine::AsyncLoad> SceneStatic::StartAsync(std::string_view sceneName,
+                                                           const SceneChangeParams& params,
+                                                           std::function<void()> afterFinished) {
+    engine::World* world = RunningWorld(sceneName);
+    if (!world) return nullptr;
+    RBuss::Publish(SceneREvents::SceneChangeStartedREvent(std::string(sceneName)));
+    WarnIfAdditive(sceneName, params.loadSceneMode);
+    std::shared_ptr<engine::AsyncLoad> load = world->LoadSceneAsync(sceneName);
+    if (!load) return nullptr;
+    // Owned by no object: the watch must outlive the scene it replaces.
+    world->Get<engine::RoutineSystem>().Start(FinishWhenLoaded(
+        load, std::string(sceneName), params.onSceneChangedAction, std::move(afterFinished)));
+    return load;
+}
+
+std::shared_ptr<engine::AsyncLoad> SceneStatic::ChangeSceneAsync(std::string_view sceneName,
+                                                                 const SceneChangeParams& params) {
+    return StartAsync(sceneName, params, nullptr);
+}
+
+std::shared_ptr<engine::AsyncLoad> SceneStatic::ChangeSceneAsync(SceneEnums scene,
+                                                                 const SceneChangeParams& params) {
+    return ChangeSceneAsync(GetSceneName(scene), params);
+}
+
+void SceneStatic::ChangeSceneAsyncWithTransition(SceneEnums targetScene, const SceneChangeParams& params) {
+    TransitionTarget = targetScene;
+    ChangeSceneAsync(TransitionScene, params);
+}
+
+KFader::FaderParams SceneStatic::WithDefaults(const KFader::FaderParams& faderParams) {
+    if (faderParams.fadeInDuration <= 0 || faderParams.fadeOutDuration <= 0)
+        return KFader::FaderParams::Default();
+    return faderParams;
+}
+
+void SceneStatic::ChangeSceneAsyncWithFader(std::string_view sceneName,
+                                            const KFader::FaderParams& faderParams,
+                                            const SceneChangeParams& sceneParams) {
+    KFader::FaderParams params = WithDefaults(faderParams);
+    std::function<void()> covered = params.fadeInFinishedAction;
+    // The callbacks keep copies of the parameters: the caller's are gone by then.
+    params.fadeInFinishedAction = [covered, name = std::string(sceneName), sceneParams, params] {
+        if (covered) covered();
+        auto reveal = [params] { KFader::FadeOut(params.fadeOutType, params); };
+        // A scene that cannot load must not leave the screen covered for good.
+        if (!StartAsync(name, sceneParams, reveal)) reveal();
+    };
+    KFader::FadeIn(params.fadeInType, params);
+}
+
+void SceneStatic::ChangeSceneAsyncWithFader(SceneEnums scene, const KFader::FaderParams& faderParams,
+                                            const SceneChangeParams& sceneParams) {
+    ChangeSceneAsyncWithFader(GetSceneName(scene), faderParams, sceneParams);
+}
+
+void SceneStatic::ChangeSceneWithFader(std::string_view sceneName, const KFader::FaderParams& faderParams,
+                                       const SceneChangeParams& sceneParams) {
+    KFader::FaderParams params = faderParams;
+    std::function<void()> covered = params.fadeInFinishedAction;
+    params.fadeInFinishedAction = [covered, name = std::string(sceneName), sceneParams] {
+        if (covered) covered();
+        ChangeScene(name, sceneParams);
+    };
+    KFader::Fade(FaderTypes::Default, params);
+}
+
+void SceneStatic::ChangeSceneWithFader(SceneEnums scene, const KFader::FaderParams& faderParams,
+                                       const SceneChangeParams& sceneParams) {
+    ChangeSceneAsyncWithFader(GetSceneName(scene), WithDefaults(faderParams), sceneParams);
+}
+
+bool SceneStatic::CheckActiveScene(std::string_view sceneName) {
+    engine::World* world = engine::World::Current();
+    return world && world->ActiveScene().Name() == sceneName;
+}
+
+bool SceneStatic::CheckActiveScene(SceneEnums scene) {
+    return CheckActiveScene(GetSceneName(scene));
+}
+
+}  // namespace KivCore
