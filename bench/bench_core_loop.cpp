@@ -144,8 +144,6 @@ BENCHMARK(BM_BusPublish);
 
 struct Worker : engine::Component {
     long long value = 0;
-    // The plain loop's entry to the same work the frame hook does.
-    virtual void Work() { g_sink += ++value; }
     void OnFrame() override { g_sink += ++value; }
 };
 
@@ -169,8 +167,11 @@ void BM_WorldDispatchAgainstPlainLoop(benchmark::State& state) {
         auto t1 = Clock::now();
         allocations += g_allocations.load() - before;
         frames += kBlock;
+        // The same virtual hook through the base type, as any loop over mixed
+        // components must call it; calling Worker::Work directly would let the
+        // compiler devirtualise and inline it, which no engine loop can do.
         for (int f = 0; f < kBlock; ++f)
-            for (Worker* w : workers) w->Work();
+            for (engine::Component* w : workers) w->OnFrame();
         auto t2 = Clock::now();
         worldBest = std::min(worldBest, std::chrono::duration<double, std::micro>(t1 - t0).count() / kBlock);
         plainBest = std::min(plainBest, std::chrono::duration<double, std::micro>(t2 - t1).count() / kBlock);
