@@ -14,6 +14,7 @@
 #include "gameplay/plinko/BallStatic.h"
 #include "gameplay/shooters/ShooterCatalog.h"
 #include "gameplay/shooters/ShooterCompBase.h"
+#include "gameplay/shooters/ShooterLevelLabel.h"
 #include "gameplay/shooters/ShooterSlot.h"
 #include "gameplay/shooters/ShooterStatic.h"
 #include "gameplay/shooters/TurretAnimator.h"
@@ -25,6 +26,11 @@ using KivCore::KStatEnum;
 
 void ShooterCompBase::Build(ShooterBase& shooter) {
     Shooter = &shooter;
+}
+
+void ShooterLevelLabel::Build(ShooterBase& shooter) {
+    ShooterCompBase::Build(shooter);
+    if (text) text->SetText(std::to_string(shooter.Level + 1));
 }
 
 void ShooterBase::OnEnable() {

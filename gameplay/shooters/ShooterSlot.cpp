@@ -1,10 +1,10 @@
 #include "gameplay/shooters/ShooterSlot.h"
 
+#include "core/ports/PublisherPort.h"
 #include "core/save/KSaver.h"
 #include "core/util/NumberHelper.h"
 #include "gameplay/shooters/ShooterBase.h"
 #include "gameplay/shooters/ShooterSave.h"
-#include "gameplay/shooters/ShooterServices.h"
 #include "gameplay/shooters/ShooterStatic.h"
 #include "services/stock/StockStatic.h"
 
@@ -63,8 +63,8 @@ void ShooterSlot::TryUnlock() {
 
 void ShooterSlot::Unlock() {
     int completed = KSaver::GetSaveData<ShooterSave>().CompletedStageCount;
-    ShooterServices::CallUnlock(ID, false, completed + 1);
-    ShooterServices::CallPubEvent(ID, {{"level", std::to_string(completed)}});
+    KivCore::PublisherPort::Get().Unlock(ID, false, false, 0, completed + 1, 0, 0);
+    KivCore::PublisherPort::Get().PubEvent(ID);
     IsLocked = false;
     if (lockRoot) lockRoot->SetActive(false);
     Save();
