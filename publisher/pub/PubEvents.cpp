@@ -5,8 +5,11 @@
 #include "engine/io/Preferences.h"
 #include "publisher/pub/KRemote.h"
 #include "publisher/pub/RemoteKeys.h"
+#include "publisher/sdk/CoreAnalyticsHelper.h"
 
 namespace KivExtras::PubSystem {
+
+using Corvane_SDK::CoreAnalyticsHelper;
 
 bool PubEvents::EnableInterAdOnNextButtonClicked() {
     return KRemote::GetRemoteBool(RemoteKeys::EnableInterAdOnNextLevelButtonClicked, false);
@@ -34,14 +37,17 @@ void PubEvents::StoreCurrentLevel(int levelIndex) {
 
 void PubEvents::LevelStarted(int levelIndex) {
     StoreCurrentLevel(levelIndex);
+    CoreAnalyticsHelper::OnLevelStart(GetUniqueLevelID(levelIndex), levelIndex + 1, 0, 0, 0);
 }
 
 void PubEvents::LevelCompleted(int levelIndex) {
     StoreCurrentLevel(levelIndex);
+    CoreAnalyticsHelper::OnLevelSuccess(GetUniqueLevelID(levelIndex), levelIndex + 1, 0, 0, 0);
 }
 
 void PubEvents::LevelFailed(int levelIndex) {
     StoreCurrentLevel(levelIndex);
+    CoreAnalyticsHelper::OnLevelFailed(GetUniqueLevelID(levelIndex), levelIndex + 1, 0, 0, 0);
 }
 
 std::string PubEvents::GetUniqueLevelID(int levelIndex) {

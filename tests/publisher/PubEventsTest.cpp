@@ -1,17 +1,58 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
+#include "engine/services/OutsideServices.h"
 #include "publisher/pub/PubEvents.h"
+#include "publisher/sdk/CoreAnalyticsHelper.h"
 #include "tests/support/TempDataDir.h"
 
+using Corvane_SDK::CoreAnalyticsHelper;
 using KivExtras::PubSystem::PubEvents;
 
 namespace {
 
+struct EventLog : engine::EventAnalytics {
+    struct Sent {
+        std::string name;
+        std::vector<engine::AnalyticsParameter> parameters;
+    };
+    std::vector<Sent> sent;
+    void CheckDependencies(std::function<void(engine::DependencyStatus)> done) override {
+        done(engine::DependencyStatus::Available);
+    }
+    const engine::AnalyticsApp* DefaultApp() const override { return nullptr; }
+    void SetCollectionEnabled(bool) override {}
+    void SetUncaughtExceptionsFatal(bool) override {}
+    void LogEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) override {
+        sent.push_back({std::string(name), parameters});
+    }
+};
+
 class PubEventsTest : public ::testing::Test {
 protected:
+    PubEventsTest() {
+        engine::OutsideServices::SetEvents(events);
+        // Ready as after a successful dependency check, without starting the remote values.
+        CoreAnalyticsHelper::IsCoreAnalyticsInitialized = true;
+    }
+    ~PubEventsTest() override {
+        CoreAnalyticsHelper::ResetForTests();
+        engine::OutsideServices::ResetForTests();
+    }
     int CurrentLevel() { return engine::Preferences::Default().GetInt("CURRENT_LEVEL", -1); }
+    std::vector<std::string> SentNames() const {
+        std::vector<std::string> names;
+        for (auto& e : events->sent) names.push_back(e.name);
+        return names;
+    }
+
+    std::shared_ptr<EventLog> events = std::make_shared<EventLog>();
 
     testsupport::TempDataDir dir;
     engine::World world;
@@ -31,6 +72,28 @@ TEST_F(PubEventsTest, LevelEventsStoreTheOneBasedLevel) {
 
     PubEvents::LevelFailed(9);
     EXPECT_EQ(CurrentLevel(), 10);
+    EXPECT_EQ(SentNames(),
+              (std::vector<std::string>{"level_started", "level_success", "level_started", "level_fail"}));
+}
+
+TEST_F(PubEventsTest, LevelReportCarriesTheZeroBasedIdAndTheOneBasedNumber) {
+    PubEvents::LevelStarted(0);
+    ASSERT_EQ(events->sent.size(), 1u);
+    const auto& p = events->sent[0].parameters;
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_EQ(p[0].name, "level_unique_id");
+    EXPECT_EQ(std::get<std::string>(p[0].value), "Level0");
+    EXPECT_EQ(p[1].name, "level_index");
+    EXPECT_EQ(std::get<int64_t>(p[1].value), 1);
+    EXPECT_EQ(std::get<int64_t>(p[2].value), 0);
+    EXPECT_EQ(std::get<int64_t>(p[3].value), 0);
+    EXPECT_EQ(std::get<double>(p[4].value), 0);
+}
+
+TEST_F(PubEventsTest, CustomEventsReachNoService) {
+    PubEvents::PubEvent("merge", KivExtras::PubSystem::PubParams::New().Set("level", 2));
+    PubEvents::PubEvent("gift");
+    EXPECT_TRUE(events->sent.empty());
 }
 
 TEST_F(PubEventsTest, UniqueLevelIdUsesTheZeroBasedIndex) {
