@@ -1,0 +1,38 @@
+#include "publisher/sdk/CorvaneInitializer.h"
+
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+#include "engine/services/OutsideServices.h"
+#include "publisher/sdk/CorvaneAnalytics.h"
+#include "publisher/sdk/GameSettings.h"
+#include "publisher/sdk/MediationHelper.h"
+#include "publisher/sdk/ProgressionAnalyticsInitializer.h"
+
+namespace Corvane_SDK {
+
+void CorvaneInitializer::OnCreate() {
+    if (IsInitialized)
+        throw std::logic_error("[CorvaneInitializer] Already initialized! Duplicate instance detected.");
+    IsInitialized = true;
+    engine::Ref<ProgressionAnalyticsInitializer> next = _progressionAnalyticsInitializer;
+    MediationHelper::Initialize([next] {
+        if (next) {
+            next->Initialize(InitializeAnalyticsAndRevenue);
+            return;
+        }
+        // Without the consent step the loading screen would wait for ever.
+        engine::Log::Warning(
+            "[CorvaneInitializer] No progression analytics initializer; starting it directly.");
+        engine::OutsideServices::Progression().Start();
+        InitializeAnalyticsAndRevenue();
+    });
+}
+
+void CorvaneInitializer::InitializeAnalyticsAndRevenue() {
+    GameSettings::IsAttCompleted = true;
+    CorvaneAnalytics::Initialize();
+    GameSettings::IsHelpersInitialized = true;
+}
+
+}  // namespace Corvane_SDK
