@@ -19,14 +19,16 @@ std::string& SharedBuilder() {
     return builder;
 }
 
-// |value - key| through single precision, truncated back to 64 bits; a
-// distance past the 64-bit range reads as the largest value.
+// |value - key| through single precision, truncated back to 64 bits. A
+// distance past the 64-bit range reads as one less than the largest value, so
+// that a non-empty table always yields a template.
 int64_t Distance(int64_t value, int64_t key) {
+    constexpr int64_t kFar = std::numeric_limits<int64_t>::max() - 1;
     int64_t difference = 0;
-    if (__builtin_sub_overflow(value, key, &difference)) return std::numeric_limits<int64_t>::max();
+    if (__builtin_sub_overflow(value, key, &difference)) return kFar;
     float distance = std::fabs(static_cast<float>(difference));
     constexpr float kLimit = 9.2233720368547758e18f;
-    if (!(distance < kLimit)) return std::numeric_limits<int64_t>::max();
+    if (!(distance < kLimit)) return kFar;
     return static_cast<int64_t>(distance);
 }
 

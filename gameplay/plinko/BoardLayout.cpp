@@ -17,6 +17,9 @@ constexpr float kDividerWidth = 0.06f;
 // already inside a collector.
 constexpr float kDividerDrop = 0.15f;
 constexpr float kWallAboveTop = 1.5f;
+// Free space beside the outer pegs, in ball diameters: wide enough that a
+// ball can never wedge between a peg and a wall.
+constexpr float kWallClearance = 1.3f;
 
 std::string Num(float v) {
     std::string s = std::to_string(v);
@@ -27,15 +30,19 @@ std::string Num(float v) {
 
 }  // namespace
 
+float BoardLayout::Width() const {
+    float outerPeg = spacingX * static_cast<float>(columns - 1) / 2;
+    return 2 * (outerPeg + pegRadius + kWallClearance * 2 * BoardPieces::kBallRadius);
+}
+
 std::string BoardLayout::Validate() const {
     const float ball = 2 * BoardPieces::kBallRadius;
     if (rows < 1) return "rows must be at least 1, not " + std::to_string(rows);
     if (columns < 2) return "columns must be at least 2, not " + std::to_string(columns);
     if (!(pegRadius > 0)) return "pegRadius must be above 0, not " + Num(pegRadius);
     if (!(spacingY > 2 * pegRadius)) return "spacingY " + Num(spacingY) + " lets the rows of pegs touch";
-    // The outer pegs of the wide rows stand half a spacing from the walls.
-    if (!(spacingX / 2 - pegRadius > ball))
-        return "spacingX " + Num(spacingX) + " leaves no room for a ball between the pegs and the walls";
+    if (!(spacingX - 2 * pegRadius > kWallClearance * ball))
+        return "spacingX " + Num(spacingX) + " leaves no room for a ball between the pegs";
     if (collectorMultipliers.empty()) return "collectorMultipliers is empty";
     float bin = Width() / static_cast<float>(collectorMultipliers.size());
     if (!(bin - kDividerWidth > ball))

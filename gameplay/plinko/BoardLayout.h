@@ -32,7 +32,9 @@ struct BoardLayout {
 
     // Empty when the layout can be built; otherwise what is wrong with it.
     std::string Validate() const;
-    float Width() const { return spacingX * static_cast<float>(columns); }
+    // Between the side walls: the wide rows plus room for a ball to pass
+    // their outer pegs.
+    float Width() const;
     float LastRowY() const { return topY - spacingY * static_cast<float>(rows - 1); }
     float CollectorTopY() const { return LastRowY() - gapBelowPegs; }
 };
