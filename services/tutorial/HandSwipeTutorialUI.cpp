@@ -18,7 +18,7 @@ void HandSwipeTutorialUI::ShowClosed(bool closed) {
 }
 
 void HandSwipeTutorialUI::OnFrame() {
-    if (!point1 || !point2) return;
+    if (!TutorialPlacement::Present(point1) || !TutorialPlacement::Present(point2)) return;
     _timer = std::min(_timer + GetWorld().GetTime().Delta(), swipeDuration);
     float e = swipeDuration > 0 ? KivCore::EaseHelper::EaseInOutSine(_timer, swipeDuration) : 1.0f;
     if (handTransform) {

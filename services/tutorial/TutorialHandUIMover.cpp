@@ -20,7 +20,7 @@ void TutorialHandUIMover::Build(engine::SceneObject* from, engine::SceneObject* 
 }
 
 void TutorialHandUIMover::OnFrame() {
-    if (!_pos || !_target || !handObj) return;
+    if (!TutorialPlacement::Present(_pos) || !TutorialPlacement::Present(_target) || !handObj) return;
     _timer = std::min(_timer + GetWorld().GetTime().UnscaledDelta(), _animDuration);
     Place();
     if (_timer >= _animDuration) {
@@ -30,7 +30,7 @@ void TutorialHandUIMover::OnFrame() {
 }
 
 void TutorialHandUIMover::Place() {
-    if (!_pos || !_target || !handObj) return;
+    if (!TutorialPlacement::Present(_pos) || !TutorialPlacement::Present(_target) || !handObj) return;
     engine::Vec3 a = TutorialPlacement::TargetPoint(*_pos, _useUI);
     engine::Vec3 b = TutorialPlacement::TargetPoint(*_target, _useUI);
     float t = _animDuration > 0 ? KivCore::EaseHelper::EaseInOutSine(_timer, _animDuration) : 1.0f;

@@ -18,7 +18,7 @@ void TutorialHandUITapper::OnFrame() {
 
 void TutorialHandUITapper::Follow() {
     // A target that is gone leaves the hand where it was last placed.
-    if (!_targetPos || !modelRoot) return;
+    if (!TutorialPlacement::Present(_targetPos) || !modelRoot) return;
     TutorialPlacement::PlaceAt(*modelRoot, TutorialPlacement::TargetPoint(*_targetPos, _useUI));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 namespace KivExtras {
@@ -21,6 +22,11 @@ public:
     // position.
     static void PlaceAt(engine::SceneObject& object, engine::Vec3 point);
     static bool IsScreenElement(const engine::SceneObject& object);
+    // Still there and not on its way out: a destroyed object lingers until
+    // the end of its frame.
+    static bool Present(const engine::Ref<engine::SceneObject>& object) {
+        return object && !object->IsDestroying();
+    }
 };
 
 }  // namespace KivExtras
