@@ -7,6 +7,7 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/World.h"
+#include "game/GameSession.h"
 
 namespace game {
 namespace {
@@ -70,15 +71,24 @@ int RunProgram(int argc, char** argv) {
     if (options.headless && !options.screenshot.empty())
         return Usage("--screenshot needs a window; a headless run draws nothing");
 
+    std::string error;
+    if (!GameSession::Prepare({.dataDir = options.dataDir, .seed = options.seed}, error)) {
+        std::fprintf(stderr, "pegfall: %s\n", error.c_str());
+        return 1;
+    }
     engine::World world({.headless = options.headless});
     engine::App app(world);
-    std::string error;
     if (!app.Open(engine::DisplayOptions{}, error)) {
+        std::fprintf(stderr, "pegfall: %s\n", error.c_str());
+        return 1;
+    }
+    if (!GameSession::Start(world, error)) {
         std::fprintf(stderr, "pegfall: %s\n", error.c_str());
         return 1;
     }
     app.Run(options.seconds);
     world.Quit();
+    GameSession::Finish();
     if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot, error)) {
         std::fprintf(stderr, "pegfall: %s\n", error.c_str());
         return 1;

@@ -1,7 +1,55 @@
+#include "game/content/SceneContent.h"
+
+#include <memory>
+
+#include "core/managers/KManagerBuilder.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "game/content/Content.h"
+#include "game/content/CoreContent.h"
+#include "game/content/StageContent.h"
 
 namespace game {
+namespace {
 
-void RegisterSceneContent() {}
+using engine::SceneObject;
+using engine::World;
+
+// Portrait view of the board with room above it for the shooters and the bar.
+constexpr float kCameraHalfHeight = 7.4f;
+constexpr engine::Vec3 kCameraPosition{0, 1.2f, -10};
+
+// Content of other areas that the scene shows when it is registered.
+constexpr const char* kOptionalHud[] = {"CoinCounter"};
+
+using Catalog = std::shared_ptr<const KivCore::KManagersCatalog>;
+
+void BuildGameScene(World& world, const Catalog& core, const Catalog& game) {
+    world.BeginConstruction();
+    SceneObject* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->GetTransform().SetPosition(kCameraPosition);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = kCameraHalfHeight;
+    camera->background = engine::Color::FromHex(0x141833);
+
+    world.Instantiate(kExpBarTemplate);
+    for (const char* name : kOptionalHud)
+        if (engine::Templates::Has(name)) world.Instantiate(name);
+
+    // Made last, so that its managers find the scene's views when they wake.
+    auto* builder = world.CreateObject("Managers")->AddComponent<KivCore::KManagerBuilder>();
+    builder->coreManagersData = core;
+    builder->localManagerCatalog = game;
+    world.EndConstruction();
+}
+
+}  // namespace
+
+void RegisterSceneContent() {
+    Catalog core = LoadManagersCatalog(kCoreManagersCatalog);
+    Catalog game = LoadManagersCatalog(kGameManagersCatalog);
+    engine::Scenes::Register(kGameScene, [core, game](World& world) { BuildGameScene(world, core, game); });
+}
 
 }  // namespace game

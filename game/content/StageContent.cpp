@@ -1,7 +1,289 @@
+#include "game/content/StageContent.h"
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSlider.h"
 #include "game/content/Content.h"
+#include "gameplay/exp/ExpManager.h"
+#include "gameplay/exp/ExpPanel.h"
+#include "gameplay/exp/NextStagePopup.h"
+#include "gameplay/plinko/BallCollectorController.h"
+#include "gameplay/plinko/BoardLayout.h"
+#include "gameplay/stage/StageBase.h"
+#include "gameplay/stage/StageCatalog.h"
+#include "gameplay/stage/StageManager.h"
+#include "services/popups/PopupDisplay.h"
 
 namespace game {
+namespace {
 
-void RegisterStageContent() {}
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::World;
+
+constexpr const char* kStageTemplatesAsset = "StageTemplates";
+constexpr const char* kNextStagePopupAsset = "NextStagePopupData";
+constexpr int kHudCanvasOrder = 10;
+constexpr int kPopupCanvasOrder = 100;
+constexpr Color kInk = Color::FromHex(0x1A1A2E);
+
+// One stage layout as authored: its requirement, its board and its colours.
+struct StageTemplateData {
+    std::string name;
+    int64_t requiredExp = 0;
+    int rows = 9;
+    int columns = 8;
+    float spacingX = 0.8f;
+    float spacingY = 0.75f;
+    float topY = 3.6f;
+    float pegRadius = 0.11f;
+    std::vector<int> collectorMultipliers;
+    std::string backdropColor = "#23284A";
+    std::string accentColor = "#5C6BC0";
+
+    Project::BoardLayout Layout() const {
+        Project::BoardLayout layout;
+        layout.rows = rows;
+        layout.columns = columns;
+        layout.spacingX = spacingX;
+        layout.spacingY = spacingY;
+        layout.topY = topY;
+        layout.pegRadius = pegRadius;
+        layout.collectorMultipliers = collectorMultipliers;
+        return layout;
+    }
+
+    ENGINE_JSON_FIELDS(StageTemplateData, name, requiredExp, rows, columns, spacingX, spacingY, topY,
+                       pegRadius, collectorMultipliers, backdropColor, accentColor)
+};
+
+struct StageTemplateCatalog {
+    std::vector<StageTemplateData> stageTemplates;
+
+    ENGINE_JSON_FIELDS(StageTemplateCatalog, stageTemplates)
+};
+
+[[noreturn]] void Refuse(const char* asset, const std::string& problem) {
+    throw engine::AssetError("asset " + engine::AssetStore::PathOf(asset).string() + ": " + problem);
+}
+
+// "#RRGGBB"; false for anything else.
+bool ParseColor(const std::string& text, Color& out) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    char* end = nullptr;
+    unsigned long rgb = std::strtoul(text.c_str() + 1, &end, 16);
+    if (!end || *end != '\0') return false;
+    out = Color::FromHex(static_cast<uint32_t>(rgb));
+    return true;
+}
+
+const StageTemplateCatalog& LoadStageTemplates() {
+    const auto& catalog = engine::AssetStore::Load<StageTemplateCatalog>(kStageTemplatesAsset);
+    if (catalog.stageTemplates.empty()) Refuse(kStageTemplatesAsset, "stageTemplates is empty");
+    std::set<std::string> names;
+    for (size_t i = 0; i < catalog.stageTemplates.size(); ++i) {
+        const StageTemplateData& data = catalog.stageTemplates[i];
+        std::string at = "stageTemplates[" + std::to_string(i) + "]";
+        if (data.name.empty()) Refuse(kStageTemplatesAsset, at + ".name is empty");
+        at += " (" + data.name + ")";
+        if (!names.insert(data.name).second) Refuse(kStageTemplatesAsset, at + ": the name is used twice");
+        if (data.requiredExp <= 0) Refuse(kStageTemplatesAsset, at + ": requiredExp must be above 0");
+        Color color;
+        if (!ParseColor(data.backdropColor, color) || !ParseColor(data.accentColor, color))
+            Refuse(kStageTemplatesAsset, at + ": colours are written #RRGGBB");
+        if (std::string problem = data.Layout().Validate(); !problem.empty())
+            Refuse(kStageTemplatesAsset, at + ": " + problem);
+    }
+    return catalog;
+}
+
+// The stage lists name only stages that exist.
+const Project::StageCatalog& LoadStageCatalog() {
+    const Project::StageCatalog& catalog = Project::StageCatalog::Load();
+    auto check = [](const std::vector<std::string>& list, const char* name) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!engine::Templates::Has(list[i]))
+                Refuse(Project::StageCatalog::kAssetName, std::string(name) + "[" + std::to_string(i) +
+                                                              "] names no stage template ('" + list[i] +
+                                                              "')");
+    };
+    check(catalog.stageList, "stageList");
+    check(catalog.stageLoopList, "stageLoopList");
+    return catalog;
+}
+
+SceneObject* MakeStage(World& world, SceneObject* parent, const StageTemplateData& data) {
+    SceneObject* root = world.CreateObject(data.name, parent);
+    auto* stage = root->AddComponent<Project::StageBase>();
+    stage->requiredExp = data.requiredExp;
+    Project::BoardLayout layout = data.Layout();
+    Color backdrop, accent;
+    ParseColor(data.backdropColor, backdrop);
+    ParseColor(data.accentColor, accent);
+
+    // Scenery: a panel behind the board, framed in the stage's accent.
+    SceneObject* env = world.CreateObject("Env", root);
+    SceneObject* panel = world.CreateObject("Backdrop", env);
+    float top = layout.topY + 1.65f;  // above the side walls
+    float bottom = layout.CollectorTopY() - layout.collectorHeight - 0.35f;
+    panel->GetTransform().SetLocalPosition({0, (top + bottom) / 2, 1});
+    auto* shape = panel->AddComponent<engine::ShapeRenderer>();
+    shape->SetRoundedBox({layout.Width() + 0.9f, top - bottom}, 0.35f).SetOutline(0.06f, accent);
+    shape->SetColor(backdrop);
+    shape->order = -10;
+
+    // Everything of the board swings and rises together: pegs, walls, collectors.
+    SceneObject* board = world.CreateObject("Board", root);
+    Project::BoardParts parts = Project::BuildBoard(world, board, layout);
+    stage->plinkoRoot = board;
+    stage->envRoot = env;
+    stage->ballCollectorController = parts.collectorController;
+    return root;
+}
+
+SceneObject* MakeStageManager(World& world, SceneObject* parent, const Project::StageCatalog& catalog) {
+    SceneObject* root = world.CreateObject(kStageManagerTemplate, parent);
+    auto* manager = root->AddComponent<Project::StageManager>();
+    manager->stageList = catalog.stageList;
+    manager->stageLoopList = catalog.stageLoopList;
+    manager->stageSpawnRoot = world.CreateObject("Stages", root);
+    manager->midRoot = world.CreateObject("MidRoot", root);
+    // The incoming board waits behind the play position; the pivot halfway
+    // between swings it to the front as the old one goes to the back.
+    manager->rotateRoot = world.CreateObject("RotateRoot", root);
+    manager->rotateRoot->GetTransform().SetLocalPosition({0, 0, 4});
+    manager->sideRoot = world.CreateObject("SideRoot", root);
+    manager->sideRoot->GetTransform().SetLocalPosition({0, 0, 8});
+    manager->upEnvRoot = world.CreateObject("UpEnvRoot", root);
+    return root;
+}
+
+// --- interface pieces, in canvas units (1080 x 1920) ---
+
+SceneObject* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
+                     Vec2 position) {
+    SceneObject* object = world.CreateObject(name, parent);
+    object->AddComponent<engine::UiRect>()->Place(anchor, size, position);
+    return object;
+}
+
+engine::UiLabel* Label(World& world, SceneObject* parent, const char* name, const std::string& text,
+                       float fontSize) {
+    SceneObject* object = world.CreateObject(name, parent);
+    object->AddComponent<engine::UiRect>()->Stretch();
+    auto* label = object->AddComponent<engine::UiLabel>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->bold = true;
+    label->autoSize = true;
+    label->outlineColor = kInk;
+    return label;
+}
+
+engine::UiImage* Plate(SceneObject* object, Color color, float corner) {
+    auto* image = object->AddComponent<engine::UiImage>();
+    image->SetColor(color);
+    image->cornerRadius = corner;
+    image->outlineWidth = 5;
+    image->outlineColor = kInk;
+    return image;
+}
+
+SceneObject* MakeExpBar(World& world, SceneObject* parent) {
+    SceneObject* canvas = world.CreateObject(kExpBarTemplate, parent);
+    canvas->AddComponent<engine::UiCanvas>()->sortOrder = kHudCanvasOrder;
+    auto* panel = canvas->AddComponent<Project::ExpPanel>();
+
+    SceneObject* level = Element(world, canvas, "Stage", {0.5f, 1}, {520, 80}, {0, -70});
+    panel->stageText = Label(world, level, "StageText", "Level 1", 60);
+
+    SceneObject* bar = Element(world, canvas, "Bar", {0.5f, 1}, {780, 64}, {0, -150});
+    Plate(bar, Color::FromHex(0x2B2F55), 32);
+    auto* slider = bar->AddComponent<engine::UiSlider>();
+    slider->draggable = false;
+    SceneObject* fillArea = world.CreateObject("FillArea", bar);
+    fillArea->AddComponent<engine::UiRect>()->Stretch(6, 6, 6, 6);
+    SceneObject* fill = world.CreateObject("Fill", fillArea);
+    auto* fillRect = fill->AddComponent<engine::UiRect>();
+    fillRect->Stretch();
+    auto* fillImage = fill->AddComponent<engine::UiImage>();
+    fillImage->SetColor(Color::FromHex(0x7CFC5A));
+    fillImage->cornerRadius = 26;
+    slider->fillRect = fillRect;
+    panel->expSlider = slider;
+    panel->expText = Label(world, bar, "ExpText", "0/0", 40);
+
+    panel->levelFinishedPopupData =
+        &engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kNextStagePopupAsset);
+    return canvas;
+}
+
+engine::UiButton* Button(World& world, SceneObject* parent, const char* name, const std::string& text,
+                         Color color, Vec2 position) {
+    SceneObject* object = Element(world, parent, name, {0.5f, 0.5f}, {560, 130}, position);
+    Plate(object, color, 40);
+    Label(world, object, "Text", text, 48);
+    return object->AddComponent<engine::UiButton>();
+}
+
+SceneObject* MakeNextStagePopup(World& world, SceneObject* parent) {
+    SceneObject* root = world.CreateObject(kNextStagePopupTemplate, parent);
+    root->AddComponent<engine::UiCanvas>()->sortOrder = kPopupCanvasOrder;
+    SceneObject* dim = world.CreateObject("Dim", root);
+    dim->AddComponent<engine::UiRect>()->Stretch();
+    dim->AddComponent<engine::UiImage>()->SetColor(Color::FromHex(0x05060F, 0.72f));
+
+    SceneObject* card = Element(world, dim, "Card", {0.5f, 0.5f}, {840, 700}, {0, 40});
+    Plate(card, Color::FromHex(0x3A3F7A), 48);
+    Label(world, Element(world, card, "Title", {0.5f, 1}, {760, 120}, {0, -100}), "Text", "Stage Complete!",
+          76)
+        ->SetColor(Color::FromHex(0xFFD54F));
+    Label(world, Element(world, card, "Body", {0.5f, 1}, {760, 100}, {0, -220}), "Text",
+          "The next board is ready", 44);
+
+    auto* popup = root->AddComponent<Project::NextStagePopup>();
+    auto* view = root->AddComponent<KivExtras::PopupDisplay>();
+    popup->pop = view;
+    popup->claimRWButton =
+        Button(world, card, "Claim", "Claim +20% XP  (ad)", Color::FromHex(0x43A047), {0, -40});
+    popup->continueButton = Button(world, card, "Continue", "Continue", Color::FromHex(0x5C6BC0), {0, -200});
+    return root;
+}
+
+}  // namespace
+
+void RegisterStageContent() {
+    const StageTemplateCatalog& stages = LoadStageTemplates();
+    for (const StageTemplateData& data : stages.stageTemplates)
+        engine::Templates::Register(
+            data.name, [&data](World& world, SceneObject* parent) { return MakeStage(world, parent, data); });
+    const Project::StageCatalog& catalog = LoadStageCatalog();
+    engine::Templates::Register(kStageManagerTemplate, [&catalog](World& world, SceneObject* parent) {
+        return MakeStageManager(world, parent, catalog);
+    });
+    engine::Templates::Register(kExpManagerTemplate, [](World& world, SceneObject* parent) {
+        SceneObject* root = world.CreateObject(kExpManagerTemplate, parent);
+        root->AddComponent<Project::ExpManager>();
+        return root;
+    });
+
+    engine::Templates::Register(kNextStagePopupTemplate, MakeNextStagePopup);
+    const auto& popupData = engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kNextStagePopupAsset);
+    if (!engine::Templates::Has(popupData.PopupTemplate()))
+        Refuse(kNextStagePopupAsset, "popupTemplate names no template ('" + popupData.PopupTemplate() + "')");
+    engine::Templates::Register(kExpBarTemplate, MakeExpBar);
+}
 
 }  // namespace game

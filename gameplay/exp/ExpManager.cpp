@@ -22,6 +22,7 @@ void ExpManager::KAwake() {
 
 void ExpManager::KStart() {
     KManagerBase::KStart();
+    if (!expPanel) expPanel = GetWorld().FindFirst<ExpPanel>();
     if (auto* panel = expPanel.Get()) {
         panel->RegisterREvents();
     } else {

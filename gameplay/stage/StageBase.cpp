@@ -44,7 +44,11 @@ engine::Routine StageBase::RunItems(bool enable) {
                                  [&](const PlinkoItem& e) { return e.Get() == order[i]; });
         if (!alive) continue;
         int index = static_cast<int>(i);
-        co_await (enable ? order[i]->EnablePlinkoItem(index) : order[i]->DisablePlinkoItem(index));
+        // Named rather than awaited as a temporary of a conditional, which the
+        // compiler destroys twice.
+        engine::Routine step =
+            enable ? order[i]->EnablePlinkoItem(index) : order[i]->DisablePlinkoItem(index);
+        co_await step;
     }
     co_await engine::Wait::Seconds(1);
 }

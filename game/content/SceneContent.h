@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+inline constexpr const char* kGameScene = "Game Scene";
+
+}  // namespace game
