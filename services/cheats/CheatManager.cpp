@@ -80,8 +80,7 @@ void CheatManager::OnDestroyed() {
 }
 
 void CheatManager::OnFrame() {
-    engine::Input* input = GetWorld().Find<engine::Input>();
-    if (!input || !input->KeyDown(kToggleKey)) return;
+    if (!GetWorld().Get<engine::Input>().KeyDown(kToggleKey)) return;
     if (_isEnabled)
         RBuss::Publish(CheatREvents::DisableCheatREvent());
     else
