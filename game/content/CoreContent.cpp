@@ -16,6 +16,8 @@
 #include "game/content/FaderContent.h"
 #include "services/haptics/HapticManager.h"
 #include "services/pools/PoolManager.h"
+#include "services/popups/PopupManager.h"
+#include "services/stock/StockManager.h"
 
 namespace game {
 namespace {
@@ -75,6 +77,8 @@ void RegisterCoreContent() {
         "PoolManager", [](SceneObject& object, KivExtras::PoolManager& manager) {
             manager.poolRoot = object.GetWorld().CreateObject("Pool", &object);
         });
+    RegisterManager<KivExtras::PopupManager>("PopupManager");
+    RegisterManager<KivExtras::StockManager>("StockManager");
     RegisterFaderContent();
 }
 

@@ -21,7 +21,7 @@ constexpr float kCameraHalfHeight = 7.4f;
 constexpr engine::Vec3 kCameraPosition{0, 1.2f, -10};
 
 // Content of other areas that the scene shows when it is registered.
-constexpr const char* kOptionalHud[] = {"CoinCounter"};
+constexpr const char* kOptionalHud[] = {"Stock HUD"};
 
 using Catalog = std::shared_ptr<const KivCore::KManagersCatalog>;
 

@@ -24,6 +24,7 @@
 #include "gameplay/stage/StageCatalog.h"
 #include "gameplay/stage/StageManager.h"
 #include "services/popups/PopupDisplay.h"
+#include "services/popups/PopupTemplates.h"
 
 namespace game {
 namespace {
@@ -35,8 +36,7 @@ using engine::World;
 
 constexpr const char* kStageTemplatesAsset = "StageTemplates";
 constexpr const char* kNextStagePopupAsset = "NextStagePopupData";
-constexpr int kHudCanvasOrder = 10;
-constexpr int kPopupCanvasOrder = 100;
+constexpr int kHudCanvasOrder = 90;  // below the currency counters
 constexpr Color kInk = Color::FromHex(0x1A1A2E);
 
 // One stage layout as authored: its requirement, its board and its colours.
@@ -206,10 +206,10 @@ SceneObject* MakeExpBar(World& world, SceneObject* parent) {
     canvas->AddComponent<engine::UiCanvas>()->sortOrder = kHudCanvasOrder;
     auto* panel = canvas->AddComponent<Project::ExpPanel>();
 
-    SceneObject* level = Element(world, canvas, "Stage", {0.5f, 1}, {520, 80}, {0, -70});
+    SceneObject* level = Element(world, canvas, "Stage", {0.5f, 1}, {520, 80}, {0, -215});
     panel->stageText = Label(world, level, "StageText", "Level 1", 60);
 
-    SceneObject* bar = Element(world, canvas, "Bar", {0.5f, 1}, {780, 64}, {0, -150});
+    SceneObject* bar = Element(world, canvas, "Bar", {0.5f, 1}, {780, 64}, {0, -295});
     Plate(bar, Color::FromHex(0x2B2F55), 32);
     auto* slider = bar->AddComponent<engine::UiSlider>();
     slider->draggable = false;
@@ -238,27 +238,25 @@ engine::UiButton* Button(World& world, SceneObject* parent, const char* name, co
     return object->AddComponent<engine::UiButton>();
 }
 
+// On the services' popup frame: its title, and two buttons in its content.
 SceneObject* MakeNextStagePopup(World& world, SceneObject* parent) {
-    SceneObject* root = world.CreateObject(kNextStagePopupTemplate, parent);
-    root->AddComponent<engine::UiCanvas>()->sortOrder = kPopupCanvasOrder;
-    SceneObject* dim = world.CreateObject("Dim", root);
-    dim->AddComponent<engine::UiRect>()->Stretch();
-    dim->AddComponent<engine::UiImage>()->SetColor(Color::FromHex(0x05060F, 0.72f));
-
-    SceneObject* card = Element(world, dim, "Card", {0.5f, 0.5f}, {840, 700}, {0, 40});
-    Plate(card, Color::FromHex(0x3A3F7A), 48);
-    Label(world, Element(world, card, "Title", {0.5f, 1}, {760, 120}, {0, -100}), "Text", "Stage Complete!",
-          76)
-        ->SetColor(Color::FromHex(0xFFD54F));
-    Label(world, Element(world, card, "Body", {0.5f, 1}, {760, 100}, {0, -220}), "Text",
-          "The next board is ready", 44);
+    SceneObject* root = world.Instantiate(KivExtras::PopupTemplates::kPopupFrame, parent);
+    if (!root) return nullptr;
+    root->SetName(kNextStagePopupTemplate);
+    SceneObject* panel = root->FindChild(KivExtras::PopupTemplates::kPanel);
+    SceneObject* content = panel ? panel->FindChild(KivExtras::PopupTemplates::kContent) : nullptr;
+    if (!content) return root;
+    if (SceneObject* title = panel->FindChild(KivExtras::PopupTemplates::kTitle))
+        if (auto* label = title->GetComponent<engine::UiLabel>()) label->SetText("Stage Complete!");
+    Label(world, Element(world, content, "Body", {0.5f, 1}, {760, 120}, {0, -80}), "Text",
+          "The next board is ready", 48);
 
     auto* popup = root->AddComponent<Project::NextStagePopup>();
-    auto* view = root->AddComponent<KivExtras::PopupDisplay>();
-    popup->pop = view;
+    popup->pop = root->GetComponent<KivExtras::PopupDisplay>();
     popup->claimRWButton =
-        Button(world, card, "Claim", "Claim +20% XP  (ad)", Color::FromHex(0x43A047), {0, -40});
-    popup->continueButton = Button(world, card, "Continue", "Continue", Color::FromHex(0x5C6BC0), {0, -200});
+        Button(world, content, "Claim", "Claim +20% XP  (ad)", Color::FromHex(0x43A047), {0, 20});
+    popup->continueButton =
+        Button(world, content, "Continue", "Continue", Color::FromHex(0x5C6BC0), {0, -170});
     return root;
 }
 
