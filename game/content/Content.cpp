@@ -1,5 +1,7 @@
 #include "game/content/Content.h"
 
+#include "game/content/FaderContent.h"
+
 namespace game {
 
 void RegisterAllContent() {
@@ -7,6 +9,7 @@ void RegisterAllContent() {
     if (done) return;
     done = true;
     RegisterCoreContent();
+    RegisterFaderContent();
     RegisterServicesContent();
     RegisterBoardContent();
     RegisterStageContent();
