@@ -1,0 +1,169 @@
+#include "gameplay/upgrades/ShooterUpgradeButton.h"
+
+#include <climits>
+
+#include "core/events/RBuss.h"
+#include "core/ports/PublisherPort.h"
+#include "core/save/KSaver.h"
+#include "core/util/NumberHelper.h"
+#include "engine/routines/RoutineSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "gameplay/damage/DamageNumberManager.h"
+#include "gameplay/shooters/ShooterSave.h"
+#include "gameplay/shooters/ShooterStatic.h"
+#include "services/stock/StockStatic.h"
+
+namespace Project {
+
+using KivCore::KSaver;
+using KivExtras::StockStatic;
+using KivExtras::StockTypes;
+
+std::string ShooterUpgradeButton::ReplaceAll(std::string text, const std::string& tag,
+                                             const std::string& with) {
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + with.size()))
+        text.replace(at, tag.size(), with);
+    return text;
+}
+
+ShooterButtonInfo& ShooterUpgradeButton::ButtonInfo() const {
+    return KSaver::GetSaveData<ShooterSave>().GetStageInfo(-1).GetShooterButtonInfo(id);
+}
+
+int ShooterUpgradeButton::GetPurchasedCount() const {
+    return ButtonInfo().purchaseCount;
+}
+
+void ShooterUpgradeButton::Build() {
+    if (!_isBuilt)
+        OnBuilt();
+    else
+        ReBuild();
+}
+
+void ShooterUpgradeButton::OnBuilt() {
+    if (rwButton) rwButton->Owner().SetActive(false);
+    if (purchaseButton) purchaseButton->Owner().SetActive(true);
+    ShooterStatic::IsInteractionDisabledRP
+        .Subscribe([this](bool disabled) { IsInteractionDisabled = disabled; })
+        .AddTo(*this);
+    _isBuilt = true;
+    if (priceText) _cachedPriceText = priceText->Text();
+    GetWorld().Get<engine::RoutineSystem>().Start(this, RefreshLoop());
+    engine::Ref<ShooterUpgradeButton> self(this);
+    for (auto& button : {purchaseButton, rwButton})
+        if (button)
+            button->AddClickListener([self] {
+                if (self) self->OnPurchaseButtonClicked();
+            });
+    Load();
+    UpdateButton();
+}
+
+engine::Routine ShooterUpgradeButton::RefreshLoop() {
+    while (true) {
+        co_await engine::Wait::Seconds(kRefreshInterval);
+        UpdateButton();
+    }
+}
+
+void ShooterUpgradeButton::UpdateButton() {
+    if (purchaseCountText) purchaseCountText->SetText(std::to_string(GetPurchasedCount()));
+    UpdateWarning();
+    UpdatePrice();
+    CheckRwRoot();
+}
+
+void ShooterUpgradeButton::UpdateWarning() {
+    if (warningRoot) warningRoot->SetActive(CanPurchase());
+}
+
+void ShooterUpgradeButton::UpdatePrice() {
+    int64_t price = GetPrice(GetPurchasedCount());
+    if (!priceText) return;
+    std::string shown = price <= 0 ? "FREE" : KivCore::NumberHelper::ToAbbreviate(price, false);
+    priceText->SetText(ReplaceAll(_cachedPriceText, "#price", shown));
+}
+
+void ShooterUpgradeButton::CheckRwRoot() {
+    if (CanPurchase() || !CanRW()) {
+        _delayTween.Kill();
+        _isRwActivated = false;
+        if (rwButton) rwButton->Owner().SetActive(false);
+        if (purchaseButton) purchaseButton->Owner().SetActive(true);
+        for (auto& f : onMainEvent)
+            if (f) f();
+        return;
+    }
+    if (rwButton) rwButton->Owner().SetActive(true);
+    if (!_isRwActivated) {
+        if (rwButton) rwButton->SetInteractable(false);
+        _isRwActivated = true;
+        _delayTween.Kill();
+        engine::Ref<engine::UiButton> button = rwButton;
+        _delayTween = GetWorld()
+                          .Get<engine::TweenSystem>()
+                          .DelayedCall(kRewardFaceDelay,
+                                       [button] {
+                                           if (button) button->SetInteractable(true);
+                                       })
+                          .SetLink(this);
+    }
+    if (purchaseButton) purchaseButton->Owner().SetActive(false);
+    for (auto& f : onRewardEvent)
+        if (f) f();
+}
+
+bool ShooterUpgradeButton::CanPurchase() {
+    return static_cast<int64_t>(StockStatic::GetStockRounded(StockTypes::Coin)) >=
+           GetPrice(GetPurchasedCount());
+}
+
+int64_t ShooterUpgradeButton::GetPrice(int purchaseCount) const {
+    if (purchaseCount < 0 || purchaseCount == INT_MAX) return 0;
+    int64_t sum = 0;
+    for (int i = 0; i <= purchaseCount; ++i) sum += NearestValue(i, priceDict);
+    return sum;
+}
+
+void ShooterUpgradeButton::OnPurchaseButtonClicked() {
+    if (IsInteractionDisabled) return;
+    int completed = KSaver::GetSaveData<ShooterSave>().CompletedStageCount;
+    KivCore::IPublisherPort& port = KivCore::PublisherPort::Get();
+    if (TryPurchase()) {
+        StockStatic::DecreaseStock(StockTypes::Coin, static_cast<float>(GetPrice(GetPurchasedCount())));
+        Purchase();
+        port.Upgrade(id, false, false, 0, completed + 1, 0, 0);
+        port.PubEvent(id);
+        return;
+    }
+    if (!CanRW()) {
+        ShowWarning("Can't purchase");
+        return;
+    }
+    engine::Ref<ShooterUpgradeButton> self(this);
+    port.ShowRewarded("RW_Upgrade_" + id, [self, completed](bool granted) {
+        if (!granted) {
+            ShowWarning("Can't purchase");
+            return;
+        }
+        if (!self) return;
+        self->Purchase();
+        KivCore::PublisherPort::Get().Upgrade(self->id, true, false, 0, completed + 1, 0, 0);
+        KivCore::PublisherPort::Get().PubEvent(self->id);
+    });
+}
+
+void ShooterUpgradeButton::ShowWarning(const std::string& warningText) {
+    ShooterStatic::ShowPointerText(DamageNumberManager::NumberTypes::Warning, warningText);
+}
+
+void ShooterUpgradeButton::Purchase() {
+    KivCore::RBuss::Publish(UpgradeButtonClickedREvent(this));
+    ButtonInfo().purchaseCount += 1;
+    KSaver::SaveData<ShooterSave>();
+    OnPurchased();
+    UpdateButton();
+}
+
+}  // namespace Project

@@ -1,0 +1,42 @@
+#include "gameplay/upgrades/ShooterUpgradeButton_AttackSpeed.h"
+
+#include "core/util/ListExtension.h"
+#include "gameplay/shooters/ShooterStatic.h"
+
+namespace Project {
+
+void ShooterUpgradeButton_AttackSpeed::OnBuilt() {
+    if (bonusText) _cachedBonusText = bonusText->Text();
+    ShooterUpgradeButton::OnBuilt();
+}
+
+void ShooterUpgradeButton_AttackSpeed::ReBuild() {
+    UpdateButton();
+    UpdateBonus();
+    UpdateButton();
+}
+
+void ShooterUpgradeButton_AttackSpeed::OnPurchased() {
+    UpdateBonus();
+    UpdateButton();
+}
+
+void ShooterUpgradeButton_AttackSpeed::UpdateButton() {
+    ShooterUpgradeButton::UpdateButton();
+    if (bonusText) bonusText->SetText(ReplaceAll(_cachedBonusText, "#bonus", std::to_string(_last)));
+}
+
+int ShooterUpgradeButton_AttackSpeed::GetTotalBonusPercent(int purchaseCount) const {
+    int total = 0;
+    for (int p = 0; p < purchaseCount; ++p)
+        total += KivCore::ListExtension::FindNearestDictElement(p, bonusPercentDict);
+    return total;
+}
+
+void ShooterUpgradeButton_AttackSpeed::UpdateBonus() {
+    int total = GetTotalBonusPercent(GetPurchasedCount());
+    ShooterStatic::IncreaseBonus(BonusTypes::AttackSpeed, total - _last);
+    _last = total;
+}
+
+}  // namespace Project

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+#include "core/events/RBuss.h"
+#include "engine/ui/UiRect.h"
+#include "gameplay/upgrades/ShooterPanel.h"
+#include "gameplay/upgrades/ShooterUpgradeButton_AddShooter.h"
+#include "gameplay/upgrades/ShooterUpgradeButton_AttackSpeed.h"
+#include "gameplay/upgrades/ShooterUpgradeButton_CollectorLevel.h"
+#include "tests/gameplay/ShooterFixture.h"
+
+using namespace Project;
+using KivCore::KeyValueDict;
+
+namespace {
+
+// Grants or refuses every rewarded ad and remembers the placements.
+struct FakeAds : KivCore::IPublisherPort {
+    bool grant = false;
+    std::vector<std::string> placements;
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
+        placements.push_back(placement);
+        callback(grant);
+    }
+};
+
+class UpgradeTest : public shootertest::ShooterFixture {
+protected:
+    void SetUp() override {
+        ShooterFixture::SetUp();
+        ads = std::make_shared<FakeAds>();
+        KivCore::PublisherPort::Install(ads);
+    }
+
+    template <class T>
+    T* MakeButton(const std::string& id, KeyValueDict<int, int64_t> prices) {
+        engine::SceneObject* root = world.CreateObject(id);
+        auto* button = root->AddComponent<T>();
+        button->id = id;
+        button->priceDict = std::move(prices);
+        auto face = [&](const char* name) {
+            engine::SceneObject* o = world.CreateObject(name, root);
+            o->AddComponent<engine::UiRect>();
+            return o->AddComponent<engine::UiButton>();
+        };
+        button->purchaseButton = face("Coins");
+        button->rwButton = face("Ad");
+        auto label = [&](const char* name, std::string text) {
+            auto* l = world.CreateObject(name, root)->AddComponent<engine::UiLabel>();
+            l->SetText(std::move(text));
+            return l;
+        };
+        button->priceText = label("Price", "<sprite name=coin> #price");
+        button->purchaseCountText = label("Count", "");
+        button->warningRoot = world.CreateObject("Warning", root);
+        if constexpr (std::is_same_v<T, ShooterUpgradeButton_AddShooter>)
+            button->minShooterLevelText = label("Level", "Level #level");
+        else
+            button->bonusText = label("Bonus", "+#bonus");
+        return button;
+    }
+
+    static KeyValueDict<int, int64_t> Prices(std::initializer_list<std::pair<int, int64_t>> pairs) {
+        KeyValueDict<int, int64_t> d;
+        for (auto [k, v] : pairs) d.Add(k, v);
+        return d;
+    }
+    static KeyValueDict<int, int> Table(std::initializer_list<std::pair<int, int>> pairs) {
+        KeyValueDict<int, int> d;
+        for (auto [k, v] : pairs) d.Add(k, v);
+        return d;
+    }
+
+    std::shared_ptr<FakeAds> ads;
+};
+
+TEST_F(UpgradeTest, PriceSumsTheNearestStepOfEveryPurchaseIndex) {
+    auto* button = MakeButton<ShooterUpgradeButton_AttackSpeed>("p", Prices({{0, 100}, {5, 300}}));
+    struct Case {
+        int count;
+        int64_t price;
+    };
+    for (Case c : {Case{0, 100}, Case{1, 200}, Case{2, 300}, Case{3, 600}, Case{5, 1200}, Case{-1, 0},
+                   Case{INT_MAX, 0}})
+        EXPECT_EQ(button->GetPrice(c.count), c.price) << c.count;
+    button->priceDict = Prices({{0, 50}});
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(button->GetPrice(n - 1), 50 * n);
+    button->priceDict = Prices({{0, 3'000'000'000LL}});
+    EXPECT_EQ(button->GetPrice(2), 9'000'000'000LL);
+}
+
+TEST_F(UpgradeTest, EmptyPriceTableMakesEveryPurchaseFree) {
+    auto* button = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", {});
+    button->Build();
+    EXPECT_EQ(button->priceText->Text(), "<sprite name=coin> FREE");
+    button->purchaseButton->Click();
+    EXPECT_EQ(button->GetPurchasedCount(), 1);
+    EXPECT_EQ(button->priceText->Text(), "<sprite name=coin> FREE");
+}
+
+TEST_F(UpgradeTest, CoinPurchaseTakesThePriceCountsAndSaves) {
+    auto* button = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", Prices({{0, 100}}));
+    button->bonusPercentDict = Table({{0, 10}});
+    int clicked = 0;
+    KivCore::RBuss::OnEvent<ShooterUpgradeButton::UpgradeButtonClickedREvent>()
+        .TakeUntilDestroy(*managers)
+        .Subscribe([&](const ShooterUpgradeButton::UpgradeButtonClickedREvent& e) {
+            ++clicked;
+            EXPECT_EQ(e.Upgrade->GetID(), "upgrade_firerate");
+        });
+    SetCoins(350);
+    button->Build();
+    EXPECT_EQ(button->priceText->Text(), "<sprite name=coin> 100");
+    EXPECT_TRUE(button->warningRoot->ActiveSelf());
+    button->purchaseButton->Click();
+    EXPECT_EQ(Coins(), 250);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(button->purchaseCountText->Text(), "1");
+    EXPECT_EQ(button->priceText->Text(), "<sprite name=coin> 200");
+    EXPECT_EQ(button->bonusText->Text(), "+10");
+    button->purchaseButton->Click();
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_FALSE(button->warningRoot->ActiveSelf());
+    EXPECT_EQ(Reread().GetStageInfo(-1).GetShooterButtonInfo("upgrade_firerate").purchaseCount, 2);
+}
+
+TEST_F(UpgradeTest, AttackSpeedShareSumsTheTableAndComesBackAtLoad) {
+    auto* button = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", {});
+    button->bonusPercentDict = Table({{0, 10}, {3, 5}});
+    EXPECT_EQ(button->GetTotalBonusPercent(4), 30);  // 10 + 10 + 5 + 5
+    button->Build();
+    for (int i = 0; i < 4; ++i) button->purchaseButton->Click();
+    EXPECT_EQ(button->Last(), 30);
+    EXPECT_EQ(ShooterStatic::GetBonus(BonusTypes::AttackSpeed), 30);
+    EXPECT_EQ(button->bonusText->Text(), "+30");
+
+    // A new game session: the bonus table starts empty and the button re-adds its share.
+    ShooterStatic::BonusDict.clear();
+    Reread();
+    auto* again = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", {});
+    again->bonusPercentDict = Table({{0, 10}, {3, 5}});
+    again->Build();
+    EXPECT_EQ(ShooterStatic::GetBonus(BonusTypes::AttackSpeed), 30);
+    again->Build();  // a stage change: nothing more is added
+    EXPECT_EQ(ShooterStatic::GetBonus(BonusTypes::AttackSpeed), 30);
+}
+
+TEST_F(UpgradeTest, CollectorPurchaseAddsOneCollectorLevel) {
+    auto* button = MakeButton<ShooterUpgradeButton_CollectorLevel>("upgrade_collectorLevel", {});
+    button->Build();
+    int before = BallCollectorController::TotalCollectorUpgrades;
+    button->purchaseButton->Click();
+    EXPECT_EQ(ShooterStatic::GetBonus(BonusTypes::CollectorLevel), 1);
+    EXPECT_EQ(BallCollectorController::TotalCollectorUpgrades, before + 1);
+    EXPECT_EQ(button->bonusText->Text(), "+1");
+}
+
+TEST_F(UpgradeTest, BuyingShootersRaisesTheLevelSoldOneStepWhenNoOtherOfThatLevelStands) {
+    MakeGrid(8, 0);
+    auto* button = MakeButton<ShooterUpgradeButton_AddShooter>("upgrade_shooter", {});
+    button->shooterLevelDict = Table({{0, 0}, {10, 1}});
+    button->Build();
+    EXPECT_EQ(ShooterStatic::PurchaseButton.Get(), button);
+    EXPECT_EQ(button->minShooterLevelText->Text(), "Level 1");
+    for (int i = 0; i < 5; ++i) button->purchaseButton->Click();  // counts 1..5 are nearer to key 0
+    EXPECT_EQ(button->CurrentShooterLevel, 0);
+    // Leave one level-0 shooter standing, so the 6th purchase makes it two.
+    for (int i = 1; i < 5; ++i) Inventory(i)->PlacedShooter->Dispose();
+    world.FlushDestroyed();
+    button->purchaseButton->Click();  // count 6: still two level-0 shooters after it
+    EXPECT_EQ(button->CurrentShooterLevel, 0);
+    Inventory(0)->PlacedShooter->Dispose();
+    world.FlushDestroyed();
+    Inventory(1)->PlacedShooter->Dispose();
+    world.FlushDestroyed();
+    button->purchaseButton->Click();  // count 7, alone of its level: the level sold rises
+    EXPECT_EQ(button->CurrentShooterLevel, 1);
+    EXPECT_EQ(button->minShooterLevelText->Text(), "Level 2");
+    EXPECT_EQ(LastNotice(), "Shooters Upgraded");
+    EXPECT_EQ(Reread().LastShooterLevel, 1);
+    for (auto& slot : ShooterStatic::AllSlotList) {
+        if (slot->PlacedShooter) {
+            EXPECT_GE(slot->PlacedShooter->Level, 1);
+        }
+    }
+}
+
+TEST_F(UpgradeTest, ShortOfCoinsTheAdFaceGrantsThePurchaseForFree) {
+    auto* button = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", Prices({{0, 500}}));
+    int mainEvents = 0, rewardEvents = 0;
+    button->onMainEvent.push_back([&] { ++mainEvents; });
+    button->onRewardEvent.push_back([&] { ++rewardEvents; });
+    SetCoins(10);
+    button->Build();
+    EXPECT_TRUE(button->rwButton->Owner().ActiveSelf());
+    EXPECT_FALSE(button->purchaseButton->Owner().ActiveSelf());
+    EXPECT_FALSE(button->rwButton->Click());  // clickable only a second after it shows
+    world.StepSeconds(1.1);
+    EXPECT_GE(rewardEvents, 2);  // every check, not only the change of face
+
+    ads->grant = false;
+    EXPECT_TRUE(button->rwButton->Click());
+    EXPECT_EQ(button->GetPurchasedCount(), 0);
+    EXPECT_EQ(LastNotice(), "Can't purchase");
+    ads->grant = true;
+    button->rwButton->Click();
+    EXPECT_EQ(button->GetPurchasedCount(), 1);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(ads->placements,
+              (std::vector<std::string>{"RW_Upgrade_upgrade_firerate", "RW_Upgrade_upgrade_firerate"}));
+
+    SetCoins(5000);
+    world.StepSeconds(0.6);  // the periodic refresh turns the coin face back
+    EXPECT_FALSE(button->rwButton->Owner().ActiveSelf());
+    EXPECT_TRUE(button->purchaseButton->Owner().ActiveSelf());
+    EXPECT_GE(mainEvents, 1);
+}
+
+TEST_F(UpgradeTest, BuyShooterWithNoFreeSlotWarnsWithoutAnAd) {
+    MakeGrid(1, 0);
+    PlaceNew(Inventory(0), 0);
+    auto* button = MakeButton<ShooterUpgradeButton_AddShooter>("upgrade_shooter", Prices({{0, 10}}));
+    SetCoins(1000);
+    button->Build();
+    EXPECT_FALSE(button->CanPurchase());  // enough coins, but nowhere to put it
+    EXPECT_TRUE(button->purchaseButton->Owner().ActiveSelf());
+    button->purchaseButton->Click();
+    EXPECT_EQ(LastNotice(), "Can't purchase");
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_TRUE(ads->placements.empty());
+}
+
+TEST_F(UpgradeTest, LockedInteractionIgnoresClicks) {
+    auto* button = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", {});
+    button->Build();
+    ShooterStatic::SetInteraction(true);
+    button->purchaseButton->Click();
+    EXPECT_EQ(button->GetPurchasedCount(), 0);
+    ShooterStatic::SetInteraction(false);
+    button->purchaseButton->Click();
+    EXPECT_EQ(button->GetPurchasedCount(), 1);
+}
+
+TEST_F(UpgradeTest, PurchasesAfterARecordResetGoIntoTheNewRecord) {
+    auto* button = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", {});
+    button->Build();
+    button->purchaseButton->Click();
+    KivCore::KSaver::ResetSave<ShooterSave>();
+    EXPECT_EQ(button->GetPurchasedCount(), 0);
+    button->purchaseButton->Click();
+    EXPECT_EQ(Reread().GetStageInfo(-1).GetShooterButtonInfo("upgrade_firerate").purchaseCount, 1);
+}
+
+TEST_F(UpgradeTest, PanelBuildsItsButtonsAndNamesTheCollectorRoot) {
+    engine::SceneObject* panelObject = world.CreateObject("Panel");
+    auto* panel = panelObject->AddComponent<ShooterPanel>();
+    EXPECT_EQ(ShooterPanel::Instance.Get(), panel);
+    auto* a = MakeButton<ShooterUpgradeButton_AddShooter>("upgrade_shooter", {});
+    auto* b = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", {});
+    auto* c = MakeButton<ShooterUpgradeButton_CollectorLevel>("upgrade_collectorLevel", {});
+    panel->shooterButtonList = {a, b, c};
+    panel->Build();
+    EXPECT_TRUE(a->IsBuilt() && b->IsBuilt() && c->IsBuilt());
+    EXPECT_EQ(panel->GetCollectorRoot(), &c->Owner());
+}
+
+}  // namespace
