@@ -367,23 +367,11 @@ void World::RunPendingStarts() {
 
 template <class F>
 void World::ForEachRunning(const char* hook, F&& f) {
-    // Components enabled during the walk are appended past n and wait for the
-    // next tick; disabled ones leave a null behind and are skipped.
-    auto& items = lists_[kAllList].items;
-    const size_t n = items.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = items[i];
-        if (!c || !c->started_) continue;
-        try {
-            f(*c);
-        } catch (const std::exception& e) {
-            ReportHookFailure(*c, hook, e.what());
-        } catch (...) {
-            ReportHookFailure(*c, hook, "unknown exception");
-        }
-    }
+    Tick<0>(kAllList, hook, std::forward<F>(f));
 }
 
+// Components enabled during the walk are appended past n and wait for the
+// next tick; disabled ones leave a null behind and are skipped.
 template <uint8_t Bit, class F>
 void World::Tick(int list, const char* hook, F&& f) {
     auto& items = lists_[list].items;
@@ -399,7 +387,8 @@ void World::Tick(int list, const char* hook, F&& f) {
             ReportHookFailure(*c, hook, "unknown exception");
         }
         // The base hook marks itself skipped: that component has nothing to do here.
-        if (c->skippedHooks_ & Bit) RemoveFromList(*c, list);
+        if constexpr (Bit != 0)
+            if (c->skippedHooks_ & Bit) RemoveFromList(*c, list);
     }
 }
 
