@@ -88,6 +88,13 @@ void ShooterStatic::ShowPointerText(DamageNumberManager::NumberTypes type, const
     number->GetTransform().SetPosition({at.x, at.y, -1});
 }
 
+std::string ShooterStatic::ReplaceTag(std::string text, const std::string& tag, const std::string& with) {
+    if (tag.empty()) return text;
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + with.size()))
+        text.replace(at, tag.size(), with);
+    return text;
+}
+
 void ShooterStatic::ResetForTests() {
     ShooterCatalog = nullptr;
     BonusDict.clear();

@@ -64,6 +64,9 @@ public:
     // A floating text without number at the pointer ("Can't purchase").
     static void ShowPointerText(DamageNumberManager::NumberTypes type, const std::string& text);
 
+    // Every `tag` in an authored text ("#level", "#price") replaced.
+    static std::string ReplaceTag(std::string text, const std::string& tag, const std::string& with);
+
     static void ResetForTests();
 };
 

@@ -19,13 +19,6 @@ using KivCore::KSaver;
 using KivExtras::StockStatic;
 using KivExtras::StockTypes;
 
-std::string ShooterUpgradeButton::ReplaceAll(std::string text, const std::string& tag,
-                                             const std::string& with) {
-    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + with.size()))
-        text.replace(at, tag.size(), with);
-    return text;
-}
-
 ShooterButtonInfo& ShooterUpgradeButton::ButtonInfo() const {
     return KSaver::GetSaveData<ShooterSave>().GetStageInfo(-1).GetShooterButtonInfo(id);
 }
@@ -82,7 +75,7 @@ void ShooterUpgradeButton::UpdatePrice() {
     int64_t price = GetPrice(GetPurchasedCount());
     if (!priceText) return;
     std::string shown = price <= 0 ? "FREE" : KivCore::NumberHelper::ToAbbreviate(price, false);
-    priceText->SetText(ReplaceAll(_cachedPriceText, "#price", shown));
+    priceText->SetText(ShooterStatic::ReplaceTag(_cachedPriceText, "#price", shown));
 }
 
 void ShooterUpgradeButton::CheckRwRoot() {

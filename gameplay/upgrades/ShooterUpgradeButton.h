@@ -84,7 +84,6 @@ public:
         }
         return value;
     }
-    static std::string ReplaceAll(std::string text, const std::string& tag, const std::string& with);
 
 protected:
     // Fetched from the live record on every use: a reset of the record

@@ -32,8 +32,8 @@ bool ShooterUpgradeButton_AddShooter::CanPurchase() {
 void ShooterUpgradeButton_AddShooter::UpdateButton() {
     ShooterUpgradeButton::UpdateButton();
     if (minShooterLevelText)
-        minShooterLevelText->SetText(
-            ReplaceAll(_cachedMinShooterLevelText, "#level", std::to_string(CurrentShooterLevel + 1)));
+        minShooterLevelText->SetText(ShooterStatic::ReplaceTag(_cachedMinShooterLevelText, "#level",
+                                                               std::to_string(CurrentShooterLevel + 1)));
 }
 
 int ShooterUpgradeButton_AddShooter::GetMinShooterLevelUpCount() const {

@@ -23,7 +23,8 @@ void ShooterUpgradeButton_AttackSpeed::OnPurchased() {
 
 void ShooterUpgradeButton_AttackSpeed::UpdateButton() {
     ShooterUpgradeButton::UpdateButton();
-    if (bonusText) bonusText->SetText(ReplaceAll(_cachedBonusText, "#bonus", std::to_string(_last)));
+    if (bonusText)
+        bonusText->SetText(ShooterStatic::ReplaceTag(_cachedBonusText, "#bonus", std::to_string(_last)));
 }
 
 int ShooterUpgradeButton_AttackSpeed::GetTotalBonusPercent(int purchaseCount) const {

@@ -23,7 +23,8 @@ void ShooterUpgradeButton_CollectorLevel::OnPurchased() {
 
 void ShooterUpgradeButton_CollectorLevel::UpdateButton() {
     ShooterUpgradeButton::UpdateButton();
-    if (bonusText) bonusText->SetText(ReplaceAll(_cachedBonusText, "#bonus", std::to_string(_last)));
+    if (bonusText)
+        bonusText->SetText(ShooterStatic::ReplaceTag(_cachedBonusText, "#bonus", std::to_string(_last)));
 }
 
 void ShooterUpgradeButton_CollectorLevel::UpdateBonus() {
