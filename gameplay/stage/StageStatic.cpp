@@ -10,6 +10,10 @@
 
 namespace Project {
 
+void StageStatic::SetCurrentStage(StageBase* stage) {
+    CurrentStage = stage;
+}
+
 bool StageStatic::SpawnNextStage() {
     StageManager* manager = StageManager::Instance.Get();
     if (!manager) {

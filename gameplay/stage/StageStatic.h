@@ -17,7 +17,7 @@ public:
     static inline bool IsInteractionDisabled = false;
 
     static void SetStageIndex(int index) { CurrentStageIndex = index; }
-    static void SetCurrentStage(StageBase* stage) { CurrentStage = stage; }
+    static void SetCurrentStage(StageBase* stage);
     static void SetInteractionDisabled(bool disabled) { IsInteractionDisabled = disabled; }
 
     // Completes the stage in play and starts the next: the completed count
