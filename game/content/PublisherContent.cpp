@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 #include "game/content/Content.h"
+#include "publisher/sdk/CorvanePopupManager.h"
+#include "publisher/sdk/ExampleRateMePopup.h"
 #include "publisher/sdk/LoadingSceneBuilder.h"
 
 namespace game {

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/services/StoreReview.h"
+#include "publisher/sdk/AndroidRatemeRunner.h"
+#include "tests/publisher/CorvaneSDKFixture.h"
+
+using namespace Corvane_SDK;
+
+namespace {
+
+// A store whose launched dialog stays open until the test closes it.
+class SlowStore : public engine::LocalStoreReview {
+public:
+    std::function<void()> closeDialog;
+    void LaunchReviewFlow(const std::string&, std::function<void()> done) override {
+        closeDialog = std::move(done);
+    }
+};
+
+class RateUsTest : public corvanetest::CorvaneSDKTest {
+protected:
+    engine::Ref<engine::SceneObject> Run() {
+        engine::SceneObject* o = world.CreateObject("AndroidRateMeRunner");
+        o->AddComponent<AndroidRatemeRunner>();
+        return o;
+    }
+};
+
+}  // namespace
+
+TEST_F(RateUsTest, FailedRequestDestroysTheRunnerWithoutADialog) {
+    auto store = std::make_shared<engine::LocalStoreReview>(3);
+    engine::OutsideServices::SetReview(store);
+    auto runner = Run();
+    world.StepFrames(4);
+    EXPECT_FALSE(runner);
+    EXPECT_EQ(store->Requests(), 1);
+    EXPECT_EQ(store->Launches(), 0);
+    EXPECT_TRUE(log.Lines().empty());  // silent
+}
+
+TEST_F(RateUsTest, RunnerLivesUntilTheLaunchedDialogIsOver) {
+    auto store = std::make_shared<SlowStore>();
+    engine::OutsideServices::SetReview(store);
+    auto runner = Run();
+    world.StepFrames(10);
+    ASSERT_TRUE(store->closeDialog);
+    EXPECT_TRUE(runner);
+    store->closeDialog();
+    world.StepFrames(2);
+    EXPECT_FALSE(runner);
+    EXPECT_EQ(store->Requests(), 1);
+}
+
+TEST_F(RateUsTest, LocalStoreRecordsTheRequestAndTheLaunch) {
+    auto runner = Run();
+    world.StepFrames(6);
+    EXPECT_FALSE(runner);
+    auto lines = Lines(engine::LocalStoreReview::kFileName);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["kind"], "request");
+    EXPECT_EQ(lines[1]["kind"], "launch");
+}
