@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Icons.h"
+#include "engine/render/Painter.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/routines/RoutineSystem.h"
@@ -19,6 +21,7 @@
 #include "gameplay/shooters/ShooterBase.h"
 #include "gameplay/shooters/ShooterLevelLabel.h"
 #include "gameplay/shooters/ShooterSlot.h"
+#include "gameplay/shooters/ShooterSpawner.h"
 #include "gameplay/shooters/TurretAnimator.h"
 
 namespace Project {
@@ -197,6 +200,25 @@ SceneObject* ShooterPieces::MakeSlot(engine::World& world, SceneObject* parent, 
     return root;
 }
 
+ShooterSpawner* ShooterPieces::MakeGrid(engine::World& world, SceneObject* parent,
+                                        const ShooterGridLayout& layout) {
+    SceneObject* root = world.CreateObject("Shooter Grid", parent);
+    auto* spawner = root->AddComponent<ShooterSpawner>();
+    auto row = [&](const std::vector<SlotSpec>& specs, float y, bool active,
+                   std::vector<engine::Ref<ShooterSlot>>& into) {
+        float x0 = -layout.spacing * static_cast<float>(specs.size() - 1) / 2;
+        for (size_t i = 0; i < specs.size(); ++i) {
+            const SlotSpec& spec = specs[i];
+            SceneObject* slot = MakeSlot(world, root, active, spec.locked, spec.price, spec.reward);
+            slot->GetTransform().SetLocalPosition({x0 + layout.spacing * static_cast<float>(i), y, 0});
+            into.emplace_back(slot->GetComponent<ShooterSlot>());
+        }
+    };
+    row(layout.inventory, layout.inventoryY, false, spawner->inventorySlotList);
+    row(layout.active, layout.activeY, true, spawner->activeSlotList);
+    return spawner;
+}
+
 SceneObject* ShooterPieces::MakeShootParticle(engine::World& world, SceneObject* parent) {
     SceneObject* root = world.CreateObject(kShootParticleTemplate, parent);
     auto* flash = AddShape(root, 6, Color::FromHex(0xFFF59D, 0.9f));
@@ -215,6 +237,20 @@ void ShooterPieces::RegisterTemplates() {
                                             return MakeShooter(world, parent, look, barrels);
                                         });
         }
+    }
+    for (int look = 0; look < kShooterLooks; ++look) {
+        Color color = ShooterColor(look);
+        engine::Icons::Register(
+            SpriteName(look), [color](engine::Painter& painter, engine::Rect r, Color tint) {
+                Vec2 c = r.Center();
+                float u = std::min(r.width, r.height);
+                painter.FillRoundedRect({c.x - u * 0.09f, c.y - u * 0.48f, u * 0.18f, u * 0.45f}, u * 0.05f,
+                                        color * tint * Color(0.75f, 0.75f, 0.75f, 1));
+                painter.FillRoundedRect({c.x - u * 0.4f, c.y - u * 0.2f, u * 0.8f, u * 0.62f}, u * 0.16f,
+                                        color * tint);
+                painter.FillCircle({c.x, c.y + u * 0.1f}, u * 0.24f,
+                                   color * tint * Color(1.15f, 1.15f, 1.15f, 1));
+            });
     }
     engine::Templates::Register(kShootParticleTemplate, [](engine::World& world, SceneObject* parent) {
         return MakeShootParticle(world, parent);

@@ -1,0 +1,122 @@
+#include "gameplay/upgrades/UpgradePanelPieces.h"
+
+#include <string>
+
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
+#include "gameplay/upgrades/ShooterPanel.h"
+#include "gameplay/upgrades/ShooterUpgradeButton_AddShooter.h"
+#include "gameplay/upgrades/ShooterUpgradeButton_AttackSpeed.h"
+#include "gameplay/upgrades/ShooterUpgradeButton_CollectorLevel.h"
+#include "gameplay/upgrades/ShooterUpgradeCatalog.h"
+
+namespace Project {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+const Color kInk = Color::FromHex(0x101326);
+
+SceneObject* Element(engine::World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
+                     Vec2 position) {
+    SceneObject* o = world.CreateObject(name, parent);
+    o->AddComponent<engine::UiRect>()->Place(anchor, size, position);
+    return o;
+}
+
+engine::UiImage* Plate(SceneObject* o, Color color, float corner) {
+    auto* image = o->AddComponent<engine::UiImage>();
+    image->SetColor(color);
+    image->cornerRadius = corner;
+    image->outlineWidth = 4;
+    image->outlineColor = kInk;
+    return image;
+}
+
+engine::UiLabel* Label(engine::World& world, SceneObject* parent, const char* name, const std::string& text,
+                       float size, Vec2 anchor, Vec2 box, Vec2 position, Color color = Color::White()) {
+    SceneObject* o = Element(world, parent, name, anchor, box, position);
+    auto* label = o->AddComponent<engine::UiLabel>();
+    label->SetText(text);
+    label->fontSize = size;
+    label->bold = true;
+    label->autoSize = true;
+    label->outlineColor = kInk;
+    label->SetColor(color);
+    return label;
+}
+
+engine::UiButton* Face(engine::World& world, SceneObject* parent, const char* name, Color color,
+                       const std::string& text, engine::UiLabel** labelOut) {
+    SceneObject* o = Element(world, parent, name, {0.5f, 0}, {290, 86}, {0, 14});
+    Plate(o, color, 30);
+    engine::UiLabel* label = Label(world, o, "Text", text, 44, {0.5f, 0.5f}, {270, 70}, {});
+    if (labelOut) *labelOut = label;
+    return o->AddComponent<engine::UiButton>();
+}
+
+template <class T>
+T* MakeButton(engine::World& world, SceneObject* strip, const char* title, const std::string& info,
+              const ShooterUpgradeData* data, const char* id, float x, Color accent) {
+    SceneObject* root = Element(world, strip, title, {0.5f, 0.5f}, {320, 236}, {x, 0});
+    Plate(root, Color::FromHex(0x252B52), 34)->outlineColor = accent;
+    auto* button = root->AddComponent<T>();
+    button->id = id;
+    if (data) {
+        button->priceDict = data->priceDict;
+        if constexpr (std::is_same_v<T, ShooterUpgradeButton_AddShooter>)
+            button->shooterLevelDict = data->shooterLevelDict;
+        if constexpr (std::is_same_v<T, ShooterUpgradeButton_AttackSpeed>)
+            button->bonusPercentDict = data->bonusPercentDict;
+    }
+    Label(world, root, "Title", title, 38, {0.5f, 1}, {220, 46}, {0, -30}, accent);
+    engine::UiLabel* infoLabel = Label(world, root, "Info", info, 34, {0.5f, 1}, {290, 40}, {0, -76});
+    if constexpr (std::is_same_v<T, ShooterUpgradeButton_AddShooter>)
+        button->minShooterLevelText = infoLabel;
+    else
+        button->bonusText = infoLabel;
+    button->purchaseCountText =
+        Label(world, root, "Count", "0", 24, {0, 1}, {44, 30}, {30, -24}, Color::FromHex(0xB0BEC5));
+    engine::UiLabel* price = nullptr;
+    button->purchaseButton =
+        Face(world, root, "Coins", Color::FromHex(0x43A047), "<sprite name=coin> #price", &price);
+    button->priceText = price;
+    button->rwButton = Face(world, root, "Ad", Color::FromHex(0x8E24AA), "AD  FREE", nullptr);
+    SceneObject* warning = Element(world, root, "Warning", {1, 1}, {40, 40}, {-16, -16});
+    auto* dot = warning->AddComponent<engine::UiImage>();
+    dot->SetColor(Color::FromHex(0xFF5252));
+    dot->cornerRadius = 20;
+    dot->raycastTarget = false;
+    Label(world, warning, "Mark", "!", 30, {0.5f, 0.5f}, {40, 40}, {});
+    button->warningRoot = warning;
+    return button;
+}
+
+}  // namespace
+
+ShooterPanel* UpgradePanelPieces::MakeUpgradePanel(engine::World& world, SceneObject* parent,
+                                                   const ShooterUpgradeCatalog& tables) {
+    SceneObject* canvas = world.CreateObject("Upgrade Panel", parent);
+    canvas->AddComponent<engine::UiCanvas>()->sortOrder = kCanvasOrder;
+    auto* panel = canvas->AddComponent<ShooterPanel>();
+    SceneObject* strip = Element(world, canvas, "Strip", {0.5f, 0}, {1060, 256}, {0, 134});
+    auto* a = MakeButton<ShooterUpgradeButton_AddShooter>(
+        world, strip, "Shooter", "Level #level", tables.Find(ShooterUpgradeCatalog::kShooterId),
+        ShooterUpgradeCatalog::kShooterId, -350, Color::FromHex(0x4FC3F7));
+    auto* b = MakeButton<ShooterUpgradeButton_AttackSpeed>(
+        world, strip, "Fire Rate", "+#bonus%", tables.Find(ShooterUpgradeCatalog::kFireRateId),
+        ShooterUpgradeCatalog::kFireRateId, 0, Color::FromHex(0xFFB74D));
+    auto* c = MakeButton<ShooterUpgradeButton_CollectorLevel>(
+        world, strip, "Collector", "+#bonus", tables.Find(ShooterUpgradeCatalog::kCollectorId),
+        ShooterUpgradeCatalog::kCollectorId, 350, Color::FromHex(0x81C784));
+    panel->shooterButtonList = {a, b, c};
+    return panel;
+}
+
+}  // namespace Project

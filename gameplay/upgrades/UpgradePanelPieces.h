@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/World.h"
+
+namespace Project {
+
+class ShooterPanel;
+class ShooterUpgradeCatalog;
+
+// The upgrade panel's look: a strip of three buttons along the bottom of the
+// screen (buy a shooter, fire rate, collector level), each with its coin face
+// and its rewarded-ad face.
+struct UpgradePanelPieces {
+    static constexpr int kCanvasOrder = 90;
+
+    static ShooterPanel* MakeUpgradePanel(engine::World& world, engine::SceneObject* parent,
+                                          const ShooterUpgradeCatalog& tables);
+};
+
+}  // namespace Project
