@@ -3,8 +3,10 @@
 #include <limits>
 
 #include "engine/io/Preferences.h"
+#include "engine/scene/World.h"
 #include "publisher/pub/KRemote.h"
 #include "publisher/pub/RemoteKeys.h"
+#include "publisher/sdk/AndroidRatemeRunner.h"
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 
 namespace KivExtras::PubSystem {
@@ -66,6 +68,9 @@ void PubEvents::RateUs() {
     // The prompt is offered once per installation: a crash before the next
     // regular save must not bring it back.
     prefs.Save();
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    world->CreateObject(RateMeRunnerObjectName)->AddComponent<Corvane_SDK::AndroidRatemeRunner>();
 }
 
 void PubEvents::PubEvent(const std::string&) {}

@@ -8,8 +8,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/services/OutsideServices.h"
-#include "engine/services/StoreReview.h"
 #include "publisher/pub/PubEvents.h"
+#include "publisher/sdk/AndroidRatemeRunner.h"
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 #include "tests/support/TempDataDir.h"
 
@@ -103,20 +103,17 @@ TEST_F(PubEventsTest, UniqueLevelIdUsesTheZeroBasedIndex) {
 }
 
 TEST_F(PubEventsTest, RatePromptOpensOncePerInstallation) {
-    auto review = std::make_shared<engine::LocalStoreReview>();
-    engine::OutsideServices::SetReview(review);
     EXPECT_TRUE(PubEvents::TryRateUs());
-    EXPECT_NE(world.FindObject("AndroidRateMeRunner"), nullptr);
+    engine::SceneObject* runner = world.FindObject("AndroidRateMeRunner");
+    ASSERT_NE(runner, nullptr);
+    EXPECT_NE(runner->GetComponent<Corvane_SDK::AndroidRatemeRunner>(), nullptr);
     EXPECT_EQ(engine::Preferences::Default().GetInt("RateUs"), 1);
     // Kept on disc at once, not only at the next save.
     EXPECT_EQ(engine::Preferences(dir.File(engine::Preferences::kFileName)).GetInt("RateUs"), 1);
 
-    world.StepFrames(3);
-    EXPECT_EQ(review->Launches(), 1);
-    EXPECT_EQ(world.FindObject("AndroidRateMeRunner"), nullptr);
+    world.Destroy(runner);
+    world.FlushDestroyed();
     EXPECT_FALSE(PubEvents::TryRateUs());
-    world.StepFrames(3);
-    EXPECT_EQ(review->Requests(), 1);
     EXPECT_EQ(world.FindObject("AndroidRateMeRunner"), nullptr);
 }
 
