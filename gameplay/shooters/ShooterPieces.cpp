@@ -202,6 +202,8 @@ SceneObject* ShooterPieces::MakeSlot(engine::World& world, SceneObject* parent, 
 
 ShooterSpawner* ShooterPieces::MakeGrid(engine::World& world, SceneObject* parent,
                                         const ShooterGridLayout& layout) {
+    // The spawner publishes its rows when it wakes, so it wakes after they exist.
+    world.BeginConstruction();
     SceneObject* root = world.CreateObject("Shooter Grid", parent);
     auto* spawner = root->AddComponent<ShooterSpawner>();
     auto row = [&](const std::vector<SlotSpec>& specs, float y, bool active,
@@ -216,6 +218,7 @@ ShooterSpawner* ShooterPieces::MakeGrid(engine::World& world, SceneObject* paren
     };
     row(layout.inventory, layout.inventoryY, false, spawner->inventorySlotList);
     row(layout.active, layout.activeY, true, spawner->activeSlotList);
+    world.EndConstruction();
     return spawner;
 }
 
