@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -16,6 +17,16 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
+struct ListenerEntry {
+    int id;
+    Log::Listener listener;
+};
+
+std::vector<ListenerEntry>& Listeners() {
+    static std::vector<ListenerEntry> listeners;
+    return listeners;
+}
+
 LogLevel& MinimumLevel() {
     static LogLevel level = LogLevel::Info;
     return level;
@@ -26,6 +37,27 @@ LogLevel& MinimumLevel() {
 void Log::Write(LogLevel level, std::string_view message) {
     if (level < MinimumLevel()) return;
     if (auto& sink = CurrentSink()) sink(level, message);
+    static thread_local bool inListener = false;
+    if (inListener || Listeners().empty()) return;
+    struct Reentry {
+        bool& flag;
+        ~Reentry() { flag = false; }
+    } reentry{inListener};
+    inListener = true;
+    // A copy: a listener may add or remove listeners.
+    std::vector<ListenerEntry> listeners = Listeners();
+    for (const auto& entry : listeners) entry.listener(level, message);
+}
+
+int Log::AddListener(Listener listener) {
+    static int nextId = 1;
+    int id = nextId++;
+    if (listener) Listeners().push_back({id, std::move(listener)});
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    std::erase_if(Listeners(), [id](const ListenerEntry& e) { return e.id == id; });
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -3,6 +3,7 @@
 #include "core/events/RBuss.h"
 #include "core/save/KSaver.h"
 #include "engine/scene/World.h"
+#include "gameplay/gifts/ShooterRewardController.h"
 #include "gameplay/shooters/MergePopup.h"
 #include "gameplay/shooters/ShooterBase.h"
 #include "gameplay/shooters/ShooterREvents.h"
@@ -23,6 +24,7 @@ void ShooterManager::KAwake() {
 
 void ShooterManager::KStart() {
     KManagerBase::KStart();
+    if (ShooterRewardController* gifts = rewardController.Get()) gifts->Build();
 }
 
 void ShooterManager::OnShooterMerged(int level) {

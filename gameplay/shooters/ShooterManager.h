@@ -7,6 +7,7 @@
 namespace Project {
 
 class ShooterCatalog;
+class ShooterRewardController;
 
 // Wires the shooter catalog into the facade and opens the merge offer after
 // each new highest merge from mergePopupStartLevel up.
@@ -17,6 +18,7 @@ public:
     const ShooterCatalog* shooterCatalog = nullptr;
     const KivExtras::PopupDataDisplay* mergedPopup = nullptr;
     int mergePopupStartLevel = 4;
+    engine::Ref<ShooterRewardController> rewardController;  // the gift timer, started with the manager
 
     void KAwake() override;
     void KStart() override;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "gameplay/boosters/BoosterBase.h"
+
+namespace Project {
+
+class BallCollector;
+
+// Every collector of the stage gains boostLevel levels for the period.
+class Booster_CollectorLevel : public BoosterBase {
+public:
+    int boostLevel = 5;
+
+    Booster_CollectorLevel() { cooldownSeconds = 120; }
+    void OnActivated() override;
+    // Takes the levels back only from the collectors that got them: a stage
+    // built since starts from the collector bonus alone, and taking them from
+    // it would push its collectors below their own multipliers.
+    void OnDeActivated() override;
+
+private:
+    std::vector<engine::Ref<BallCollector>> _boosted;
+};
+
+}  // namespace Project

@@ -1,0 +1,11 @@
+#include "gameplay/effects/GeneralDestroyer.h"
+
+#include "engine/scene/World.h"
+
+namespace Project {
+
+void GeneralDestroyer::OnTriggerEntered(engine::Collider& other) {
+    GetWorld().Destroy(&other.Owner());
+}
+
+}  // namespace Project
