@@ -1,7 +1,10 @@
 #include "gameplay/tutorial_tasks/TutorialSteps.h"
 
+#include "core/events/RBuss.h"
 #include "core/ports/PublisherPort.h"
+#include "engine/log/Log.h"
 #include "gameplay/shooters/ShooterBase.h"
+#include "gameplay/shooters/ShooterREvents.h"
 #include "gameplay/shooters/ShooterStatic.h"
 #include "gameplay/upgrades/ShooterUpgradeButton_AddShooter.h"
 
@@ -23,6 +26,52 @@ void TutorialSteps::ReportEndEventFirst(const TutorialStep& step) {
     auto& port = KivCore::PublisherPort::Get();
     port.PubEvent(step.finishedKey);
     port.TutorialEnd(step.index, step.id);
+}
+
+engine::Ref<KivExtras::TutorialHandUITapper> TutorialSteps::AwaitPurchase(KivExtras::KTutorialTask& task,
+                                                                          const TutorialStep& step,
+                                                                          const std::string& tapperTemplate) {
+    KivExtras::KTutorialTask* self = &task;
+    task.ActiveDisposableList.push_back(
+        KivCore::RBuss::OnEvent<ShooterREvents::ShooterPurchasedREvent>()
+            .First()
+            .TakeUntilDestroy(task.Owner())
+            .Subscribe([self, step](const ShooterREvents::ShooterPurchasedREvent&) {
+                ReportEnd(step);
+                self->Complete();
+            }));
+    SetPurchaseButtonLocked(false);
+    engine::Ref<KivExtras::TutorialHandUITapper> tapper =
+        SpawnHand<KivExtras::TutorialHandUITapper>(tapperTemplate, task.Owner());
+    if (tapper) {
+        tapper->Build(PurchaseButtonObject(), true);
+        tapper->Owner().SetActive(true);
+    }
+    return tapper;
+}
+
+void TutorialSteps::EndPurchaseWait(engine::Ref<KivExtras::TutorialHandUITapper>& tapper) {
+    SetPurchaseButtonLocked(true);
+    DestroyHand(tapper);
+}
+
+engine::Ref<ShooterBase> TutorialSteps::UnlockShooterOn(const ShooterSlot* slot) {
+    if (!slot) return {};
+    engine::Ref<ShooterBase> shooter = slot->PlacedShooter;
+    SetShooterLocked(shooter, false);
+    return shooter;
+}
+
+void TutorialSteps::PointHand(KivExtras::TutorialHandUIMover* hand, engine::SceneObject* from,
+                              engine::SceneObject* to, const std::string& warning) {
+    if (from && to) {
+        if (hand) hand->Build(from, to, true);
+        return;
+    }
+    // The steps before provide both ends in normal play; without them there
+    // is nothing to point at, yet the step still ends when its goal is met.
+    engine::Log::Warning(warning);
+    if (hand) hand->Owner().SetActive(false);
 }
 
 ShooterSlot* TutorialSteps::FirstFilledSlot(const std::vector<engine::Ref<ShooterSlot>>& slots) {

@@ -6,6 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "gameplay/shooters/ShooterSlot.h"
+#include "services/tutorial/KTutorialTask.h"
+#include "services/tutorial/TutorialHandUIMover.h"
+#include "services/tutorial/TutorialHandUITapper.h"
 
 namespace Project {
 
@@ -48,6 +51,21 @@ public:
         if (hand) hand->GetWorld().Destroy(&hand->Owner());
         hand.Reset();
     }
+
+    // Unlocks the add-shooter button and points a tapper made from the
+    // template at it; the next purchase reports the step's end and completes
+    // the task.
+    static engine::Ref<KivExtras::TutorialHandUITapper> AwaitPurchase(KivExtras::KTutorialTask& task,
+                                                                      const TutorialStep& step,
+                                                                      const std::string& tapperTemplate);
+    // Locks the button again and removes the tapper.
+    static void EndPurchaseWait(engine::Ref<KivExtras::TutorialHandUITapper>& tapper);
+    // The shooter on the slot, unlocked; none without a slot.
+    static engine::Ref<ShooterBase> UnlockShooterOn(const ShooterSlot* slot);
+    // Sets the hand gliding between the two objects; when either is missing
+    // the hand is hidden and the warning logged.
+    static void PointHand(KivExtras::TutorialHandUIMover* hand, engine::SceneObject* from,
+                          engine::SceneObject* to, const std::string& warning);
 
     static ShooterSlot* FirstFilledSlot(const std::vector<engine::Ref<ShooterSlot>>& slots);
     static ShooterSlot* FirstPlaceableSlot(const std::vector<engine::Ref<ShooterSlot>>& slots);

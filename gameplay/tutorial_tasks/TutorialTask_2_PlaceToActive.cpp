@@ -1,7 +1,6 @@
 #include "gameplay/tutorial_tasks/TutorialTask_2_PlaceToActive.h"
 
 #include "core/events/RBuss.h"
-#include "engine/log/Log.h"
 #include "gameplay/shooters/ShooterREvents.h"
 #include "gameplay/shooters/ShooterStatic.h"
 
@@ -24,22 +23,12 @@ void TutorialTask_2_PlaceToActive::OnActivated() {
     spawnedHand_ = TutorialSteps::SpawnHand<KivExtras::TutorialHandUIMover>(hand, Owner());
 
     ShooterSlot* from = TutorialSteps::FirstFilledSlot(ShooterStatic::InventoryShooterSlotList);
+    _shooter = TutorialSteps::UnlockShooterOn(from);  // only this shooter can be dragged
     ShooterSlot* to = TutorialSteps::FirstPlaceableSlot(ShooterStatic::ActiveShooterSlotList);
-    if (from) {
-        _shooter = from->PlacedShooter;
-        TutorialSteps::SetShooterLocked(_shooter, false);
-    }
-    if (!from || !to) {
-        // The steps before leave a shooter in the inventory and a free active
-        // slot; without them there is nothing to point at, but the step still
-        // ends with the next drop on an active slot.
-        engine::Log::Warning(std::string("Tutorial step PlaceToActive: no ") +
-                             (from ? "free active slot" : "shooter in the inventory"));
-        if (spawnedHand_) spawnedHand_->Owner().SetActive(false);
-        return;
-    }
-    if (spawnedHand_)
-        spawnedHand_->Build(TutorialSteps::SnapPoint(*from), TutorialSteps::SnapPoint(*to), true);
+    TutorialSteps::PointHand(spawnedHand_.Get(), from ? TutorialSteps::SnapPoint(*from) : nullptr,
+                             to ? TutorialSteps::SnapPoint(*to) : nullptr,
+                             std::string("Tutorial step PlaceToActive: no ") +
+                                 (from ? "free active slot" : "shooter in the inventory"));
 }
 
 void TutorialTask_2_PlaceToActive::OnFinished() {

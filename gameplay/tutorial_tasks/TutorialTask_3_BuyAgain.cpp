@@ -2,7 +2,6 @@
 
 #include "core/events/RBuss.h"
 #include "gameplay/exp/ExpStatic.h"
-#include "gameplay/shooters/ShooterREvents.h"
 #include "services/stock/StockREvents.h"
 
 namespace Project {
@@ -25,25 +24,12 @@ void TutorialTask_3_BuyAgain::OnActivated() {
     TutorialSteps::ReportStart(kStep);
     PlayDialog();
     ExpStatic::IgnoreExp = true;
-    ActiveDisposableList.push_back(KivCore::RBuss::OnEvent<ShooterREvents::ShooterPurchasedREvent>()
-                                       .First()
-                                       .TakeUntilDestroy(Owner())
-                                       .Subscribe([this](const ShooterREvents::ShooterPurchasedREvent&) {
-                                           TutorialSteps::ReportEnd(kStep);
-                                           Complete();
-                                       }));
-    TutorialSteps::SetPurchaseButtonLocked(false);
-    spawnedTapper_ = TutorialSteps::SpawnHand<KivExtras::TutorialHandUITapper>(tapper, Owner());
-    if (spawnedTapper_) {
-        spawnedTapper_->Build(TutorialSteps::PurchaseButtonObject(), true);
-        spawnedTapper_->Owner().SetActive(true);
-    }
+    spawnedTapper_ = TutorialSteps::AwaitPurchase(*this, kStep, tapper);
 }
 
 void TutorialTask_3_BuyAgain::OnFinished() {
     ExpStatic::IgnoreExp = false;
-    TutorialSteps::SetPurchaseButtonLocked(true);
-    TutorialSteps::DestroyHand(spawnedTapper_);
+    TutorialSteps::EndPurchaseWait(spawnedTapper_);
 }
 
 }  // namespace Project

@@ -1,7 +1,6 @@
 #include "gameplay/tutorial_tasks/TutorialTask_4_Merge.h"
 
 #include "core/events/RBuss.h"
-#include "engine/log/Log.h"
 #include "gameplay/shooters/ShooterREvents.h"
 #include "gameplay/shooters/ShooterStatic.h"
 
@@ -22,24 +21,12 @@ void TutorialTask_4_Merge::OnActivated() {
 
     ShooterSlot* from = TutorialSteps::FirstFilledSlot(ShooterStatic::InventoryShooterSlotList);
     ShooterSlot* to = TutorialSteps::FirstFilledSlot(ShooterStatic::ActiveShooterSlotList);
-    if (from) {
-        _shooter = from->PlacedShooter;
-        TutorialSteps::SetShooterLocked(_shooter, false);
-    }
-    if (to) {
-        _shooter2 = to->PlacedShooter;
-        TutorialSteps::SetShooterLocked(_shooter2, false);
-    }
-    if (!from || !to) {
-        // The steps before leave one shooter in the inventory and one on an
-        // active slot; without both there is no pair to point at.
-        engine::Log::Warning(std::string("Tutorial step Merge: no shooter ") +
-                             (from ? "on an active slot" : "in the inventory"));
-        if (spawnedHand_) spawnedHand_->Owner().SetActive(false);
-        return;
-    }
+    _shooter = TutorialSteps::UnlockShooterOn(from);
+    _shooter2 = TutorialSteps::UnlockShooterOn(to);
     // Between the slots themselves: the shooters sit on them.
-    if (spawnedHand_) spawnedHand_->Build(&from->Owner(), &to->Owner(), true);
+    TutorialSteps::PointHand(
+        spawnedHand_.Get(), from ? &from->Owner() : nullptr, to ? &to->Owner() : nullptr,
+        std::string("Tutorial step Merge: no shooter ") + (from ? "on an active slot" : "in the inventory"));
 }
 
 void TutorialTask_4_Merge::OnFinished() {

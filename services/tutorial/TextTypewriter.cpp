@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/scene/World.h"
@@ -28,9 +29,11 @@ size_t CharLength(unsigned char lead) {
 
 }  // namespace
 
-std::string TextTypewriter::VisiblePrefix(const std::string& text, int count) {
+// Walks up to `count` visible characters (tags after the last one included)
+// and returns where the walk stopped; `seen` gets how many it passed.
+size_t TextTypewriter::Walk(const std::string& text, int count, int& seen) {
     size_t pos = 0;
-    int seen = 0;
+    seen = 0;
     while (pos < text.size()) {
         if (size_t tag = TagLength(text, pos)) {
             pos += tag;
@@ -40,20 +43,17 @@ std::string TextTypewriter::VisiblePrefix(const std::string& text, int count) {
         pos += CharLength(static_cast<unsigned char>(text[pos]));
         ++seen;
     }
-    return text.substr(0, std::min(pos, text.size()));
+    return std::min(pos, text.size());
+}
+
+std::string TextTypewriter::VisiblePrefix(const std::string& text, int count) {
+    int seen = 0;
+    return text.substr(0, Walk(text, count, seen));
 }
 
 int TextTypewriter::VisibleLength(const std::string& text) {
-    size_t pos = 0;
     int seen = 0;
-    while (pos < text.size()) {
-        if (size_t tag = TagLength(text, pos)) {
-            pos += tag;
-            continue;
-        }
-        pos += CharLength(static_cast<unsigned char>(text[pos]));
-        ++seen;
-    }
+    Walk(text, std::numeric_limits<int>::max(), seen);
     return seen;
 }
 

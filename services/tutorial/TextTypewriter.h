@@ -31,6 +31,7 @@ public:
     static int VisibleLength(const std::string& text);
 
 private:
+    static size_t Walk(const std::string& text, int count, int& seen);
     void Write(std::string text);
 
     std::string target_;
