@@ -54,9 +54,9 @@ engine::UiLabel* Label(engine::World& world, SceneObject* parent, const char* na
 
 engine::UiButton* Face(engine::World& world, SceneObject* parent, const char* name, Color color,
                        const std::string& text, engine::UiLabel** labelOut) {
-    SceneObject* o = Element(world, parent, name, {0.5f, 0}, {290, 86}, {0, 14});
+    SceneObject* o = Element(world, parent, name, {0.5f, 0}, {290, 74}, {0, 10});
     Plate(o, color, 30);
-    engine::UiLabel* label = Label(world, o, "Text", text, 44, {0.5f, 0.5f}, {270, 70}, {});
+    engine::UiLabel* label = Label(world, o, "Text", text, 40, {0.5f, 0.5f}, {270, 62}, {});
     if (labelOut) *labelOut = label;
     return o->AddComponent<engine::UiButton>();
 }
@@ -64,7 +64,7 @@ engine::UiButton* Face(engine::World& world, SceneObject* parent, const char* na
 template <class T>
 T* MakeButton(engine::World& world, SceneObject* strip, const char* title, const std::string& info,
               const ShooterUpgradeData* data, const char* id, float x, Color accent) {
-    SceneObject* root = Element(world, strip, title, {0.5f, 0.5f}, {320, 236}, {x, 0});
+    SceneObject* root = Element(world, strip, title, {0.5f, 0.5f}, {320, 204}, {x, 0});
     Plate(root, Color::FromHex(0x252B52), 34)->outlineColor = accent;
     auto* button = root->AddComponent<T>();
     button->id = id;
@@ -75,8 +75,8 @@ T* MakeButton(engine::World& world, SceneObject* strip, const char* title, const
         if constexpr (std::is_same_v<T, ShooterUpgradeButton_AttackSpeed>)
             button->bonusPercentDict = data->bonusPercentDict;
     }
-    Label(world, root, "Title", title, 38, {0.5f, 1}, {220, 46}, {0, -30}, accent);
-    engine::UiLabel* infoLabel = Label(world, root, "Info", info, 34, {0.5f, 1}, {290, 40}, {0, -76});
+    Label(world, root, "Title", title, 34, {0.5f, 1}, {220, 40}, {0, -26}, accent);
+    engine::UiLabel* infoLabel = Label(world, root, "Info", info, 30, {0.5f, 1}, {290, 36}, {0, -62});
     if constexpr (std::is_same_v<T, ShooterUpgradeButton_AddShooter>)
         button->minShooterLevelText = infoLabel;
     else
@@ -105,7 +105,7 @@ ShooterPanel* UpgradePanelPieces::MakeUpgradePanel(engine::World& world, SceneOb
     SceneObject* canvas = world.CreateObject("Upgrade Panel", parent);
     canvas->AddComponent<engine::UiCanvas>()->sortOrder = kCanvasOrder;
     auto* panel = canvas->AddComponent<ShooterPanel>();
-    SceneObject* strip = Element(world, canvas, "Strip", {0.5f, 0}, {1060, 256}, {0, 134});
+    SceneObject* strip = Element(world, canvas, "Strip", {0.5f, 0}, {1060, 210}, {0, 110});
     auto* a = MakeButton<ShooterUpgradeButton_AddShooter>(
         world, strip, "Shooter", "Level #level", tables.Find(ShooterUpgradeCatalog::kShooterId),
         ShooterUpgradeCatalog::kShooterId, -350, Color::FromHex(0x4FC3F7));
