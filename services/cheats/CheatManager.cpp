@@ -32,7 +32,12 @@ std::string CheatManager::MultiplierLabel(float multiplier) {
 }
 
 void CheatManager::Wire(const engine::Ref<engine::UiButton>& button, std::function<void()> onClick) {
-    if (button) button->AddClickListener(std::move(onClick));
+    if (!button) return;
+    // A button placed outside the manager's object may outlive it.
+    engine::Ref<CheatManager> self = this;
+    button->AddClickListener([self, onClick = std::move(onClick)] {
+        if (self) onClick();
+    });
 }
 
 void CheatManager::KAwake() {
