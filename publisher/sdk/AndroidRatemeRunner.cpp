@@ -21,23 +21,31 @@ struct ReviewState {
 }  // namespace
 
 void AndroidRatemeRunner::OnFirstFrame() {
-    GetWorld().Get<engine::RoutineSystem>().Start(this, ReviewRoutine());
+    GetWorld().Get<engine::RoutineSystem>().Start(ReviewRoutine(this));
 }
 
-engine::Routine AndroidRatemeRunner::ReviewRoutine() {
+engine::Routine AndroidRatemeRunner::ReviewRoutine(engine::Ref<AndroidRatemeRunner> runner) {
     auto state = std::make_shared<ReviewState>();
     engine::OutsideServices::Review().RequestReviewFlow([state](int errorCode, std::string reviewInfo) {
         state->errorCode = errorCode;
         state->reviewInfo = std::move(reviewInfo);
         state->requested = true;
     });
-    co_await engine::Wait::Until([state] { return state->requested; });
+    // Named before the await: a lambda temporary inside a co_await expression
+    // is destroyed twice by this compiler.
+    engine::WaitRequest requested =
+        engine::Wait::Until([state, runner] { return state->requested || !runner; });
+    co_await requested;
+    if (!runner) co_return;
     if (state->errorCode == engine::StoreReview::kNoError) {
         engine::OutsideServices::Review().LaunchReviewFlow(state->reviewInfo,
                                                            [state] { state->launched = true; });
-        co_await engine::Wait::Until([state] { return state->launched; });
+        engine::WaitRequest launched =
+            engine::Wait::Until([state, runner] { return state->launched || !runner; });
+        co_await launched;
+        if (!runner) co_return;
     }
-    GetWorld().Destroy(&Owner());
+    runner->GetWorld().Destroy(&runner->Owner());
 }
 
 }  // namespace Corvane_SDK

@@ -2,6 +2,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace Corvane_SDK {
 
@@ -12,7 +13,8 @@ public:
     void OnFirstFrame() override;
 
 private:
-    engine::Routine ReviewRoutine();
+    // Not owned by the runner: it ends by destroying the runner's object.
+    static engine::Routine ReviewRoutine(engine::Ref<AndroidRatemeRunner> runner);
 };
 
 }  // namespace Corvane_SDK
