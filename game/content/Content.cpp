@@ -1,6 +1,7 @@
 #include "game/content/Content.h"
 
 #include "game/content/FaderContent.h"
+#include "game/content/TutorialContent.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ void RegisterAllContent() {
     RegisterShooterContent();
     RegisterBoosterContent();
     RegisterPublisherContent();
+    // Before the scenes: reading the manager catalogs checks every template name.
+    RegisterTutorialContent();
     RegisterSceneContent();
 }
 
