@@ -7,8 +7,10 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/content/BoosterContent.h"
 #include "game/content/Content.h"
 #include "gameplay/drag/DragManager.h"
+#include "gameplay/gifts/ShooterRewardController.h"
 #include "gameplay/shooters/MergePopup.h"
 #include "gameplay/shooters/ShooterCatalog.h"
 #include "gameplay/shooters/ShooterManager.h"
@@ -101,6 +103,9 @@ void SetUpShooterManager(World& world, SceneObject& object, Project::ShooterMana
         SceneObject* ui = world.Instantiate(kPanelTemplate, object.Parent());
         panel = ui ? ui->GetComponent<Project::ShooterPanel>() : nullptr;
     }
+    if (engine::Templates::Has(kShooterRewardControllerTemplate))
+        if (SceneObject* gifts = world.Instantiate(kShooterRewardControllerTemplate, &object))
+            manager.rewardController = gifts->GetComponent<Project::ShooterRewardController>();
     if (auto* stages = world.FindFirst<Project::StageManager>(true)) {
         if (!stages->spawner) stages->spawner = spawner;
         if (!stages->panel) stages->panel = panel;

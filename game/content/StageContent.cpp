@@ -14,6 +14,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
+#include "game/content/BoosterContent.h"
 #include "game/content/Content.h"
 #include "gameplay/exp/ExpManager.h"
 #include "gameplay/exp/ExpPanel.h"
@@ -147,6 +148,7 @@ SceneObject* MakeStage(World& world, SceneObject* parent, const StageTemplateDat
     // Everything of the board swings and rises together: pegs, walls, collectors.
     SceneObject* board = world.CreateObject("Board", root);
     Project::BoardParts parts = Project::BuildBoard(world, board, layout);
+    AddStageFeatures(world, board, data.name);
     stage->plinkoRoot = board;
     stage->envRoot = env;
     stage->ballCollectorController = parts.collectorController;

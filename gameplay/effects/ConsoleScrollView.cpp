@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/SceneObject.h"
+
 namespace Project {
 
 void ConsoleScrollView::SetVerticalPosition(float position) {
