@@ -48,6 +48,11 @@ struct Wait {
     }
     static WaitRequest NextFrame() { return Time(WaitRequest::Kind::NextFrame, 0); }
     static WaitRequest EndOfFrame() { return Time(WaitRequest::Kind::EndOfFrame, 0); }
+    // Name the wait before awaiting it when the condition captures anything
+    // with a destructor (a Ref, a shared_ptr): GCC 12 destroys temporaries of a
+    // co_await expression twice, which breaks their reference counts.
+    //     auto ready = Wait::Until([self] { ... });
+    //     co_await ready;
     static WaitRequest Until(std::function<bool()> condition);
     // Until the tween completes or is killed (an item of a sequence: until the
     // sequence does). `co_await tween` does the same.

@@ -139,9 +139,12 @@ engine::Routine ExpPanel::EndHook(engine::Ref<ExpPanel> self) {
     self->OpenPopup();
     // A view destroyed without closing (its scene unloaded) would otherwise
     // leave game time frozen for good.
-    co_await engine::Wait::Until([self] {
+    // Named first: this compiler destroys a capturing temporary inside a
+    // co_await expression twice, which would drop the reference count of self.
+    auto closed = engine::Wait::Until([self] {
         return !self || !self->_awaitingClose || !self->_openView || self->_openView->IsDestroying();
     });
+    co_await closed;
     if (self) self->FinishCompletion();
     co_await engine::Wait::Seconds(kAfterPopupDelay);
 }
