@@ -208,6 +208,9 @@ std::vector<PlinkoFeatureBase*> FeaturePieces::BuildFeatures(World& world, Scene
                                                              const KivExtras::PopupDataDisplay* offer) {
     std::vector<PlinkoFeatureBase*> built;
     if (!board) return built;
+    // A feature takes its save key from its id and place when it is created,
+    // so both are set before any hook runs.
+    world.BeginConstruction();
     for (const FeatureSpec& spec : features) {
         if (!Check(spec).empty()) continue;
         SceneObject* object = nullptr;
@@ -232,6 +235,7 @@ std::vector<PlinkoFeatureBase*> FeaturePieces::BuildFeatures(World& world, Scene
         feature->offerDisplay = offer;
         built.push_back(feature);
     }
+    world.EndConstruction();
     return built;
 }
 
