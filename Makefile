@@ -7,7 +7,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DPEGFALL_WERROR=ON
 endif
 
-.PHONY: deps configure build run test bench asan clean format
+.PHONY: deps configure build run test bench asan soak clean format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,10 +29,16 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@bash scripts/run-bench.sh $(BENCH_DIR)
 
+# Every test under the address and undefined-behaviour sanitizers, the soak
+# (shorter there) and the kill-and-restart run included.
 asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEGFALL_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	cd build-asan && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Only the long-play checks: the soak with its restart, and the kills.
+soak: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -R 'Soak|KillRestart'
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -55,7 +55,7 @@ bool InteractionLocked() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::World& world) : world_(world) {}
+AutoPlayer::AutoPlayer(engine::World& world, Mode mode) : world_(world), mode_(mode) {}
 
 void AutoPlayer::BeforeFrame() {
     ++frame_;
@@ -84,7 +84,7 @@ void AutoPlayer::BeforeFrame() {
     }
     if (frame_ < nextThink_) return;
     nextThink_ = frame_ + kThinkFrames;
-    if (AnswerPopups() || Merge() || Place()) return;
+    if (AnswerPopups() || mode_ == Mode::PopupsOnly || Merge() || Place()) return;
     Spend();
 }
 

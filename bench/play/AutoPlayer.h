@@ -30,7 +30,12 @@ class AutoPlayer {
 public:
     static constexpr int kThinkFrames = 15;  // a move at most every quarter second
 
-    explicit AutoPlayer(engine::World& world);
+    enum class Mode {
+        Play,        // every move
+        PopupsOnly,  // only answers popups: the grid stays as it was loaded
+    };
+
+    explicit AutoPlayer(engine::World& world, Mode mode = Mode::Play);
 
     // Before every frame: feeds the next pointer event of a drag in progress,
     // or decides on the next move.
@@ -56,6 +61,7 @@ private:
     bool Blocked(const std::string& key) const;
 
     engine::World& world_;
+    Mode mode_;
     std::deque<PointerStep> steps_;
     int64_t frame_ = 0;
     int64_t nextThink_ = 0;

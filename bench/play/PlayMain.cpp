@@ -26,7 +26,10 @@ void PrintLayout(const char* when) {
 int Play(const play::PlayOptions& options) {
     play::PlaySession session;
     std::string error;
-    if (!session.Start({.dataDir = options.dataDir, .seed = options.seed}, error)) {
+    play::SessionSettings settings;
+    settings.dataDir = options.dataDir;
+    settings.seed = options.seed;
+    if (!session.Start(settings, error)) {
         std::fprintf(stderr, "pegfall-play: %s\n", error.c_str());
         return 1;
     }

@@ -20,11 +20,13 @@ PlaySession::~PlaySession() {
 bool PlaySession::Start(const SessionSettings& settings, std::string& error) {
     if (!game::GameSession::Prepare({.dataDir = settings.dataDir, .seed = settings.seed}, error))
         return false;
+    if (settings.beforeScene) settings.beforeScene();
     world_ = std::make_unique<engine::World>(engine::WorldOptions{.headless = true});
     app_ = std::make_unique<engine::App>(*world_);
     if (!app_->Open(engine::DisplayOptions{}, error)) return false;
     if (!game::GameSession::Start(*world_, error)) return false;
-    player_ = std::make_unique<AutoPlayer>(*world_);
+    if (settings.afterScene) settings.afterScene(*world_);
+    player_ = std::make_unique<AutoPlayer>(*world_, settings.mode);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,12 @@ namespace play {
 struct SessionSettings {
     std::string dataDir;  // empty: the default data folder
     unsigned long long seed = 0;
+    // Runs once the data folder is set, before the scene loads (benchmarks
+    // write the records of the game they want to measure here).
+    std::function<void()> beforeScene;
+    // Runs right after the scene is built, before its first frame.
+    std::function<void(engine::World&)> afterScene;
+    AutoPlayer::Mode mode = AutoPlayer::Mode::Play;
 };
 
 // One headless run of the game as the program makes it ("Game Scene" in a

@@ -1,0 +1,66 @@
+#include "bench/play/MidGame.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/save/KSaver.h"
+#include "engine/scene/World.h"
+#include "gameplay/exp/ExpStatic.h"
+#include "gameplay/shooters/ShooterPieces.h"
+#include "gameplay/shooters/ShooterSave.h"
+#include "gameplay/shooters/ShooterSlot.h"
+#include "gameplay/shooters/ShooterSpawner.h"
+#include "gameplay/stage/StageBase.h"
+#include "gameplay/stage/StageStatic.h"
+#include "services/tutorial/KTutorialSave.h"
+
+namespace play {
+
+void MidGame::WriteRecords() const {
+    using KivCore::KSaver;
+    KSaver::GetSaveData<KivExtras::KTutorialSave>().TutorialFinished = true;
+    KSaver::SaveData<KivExtras::KTutorialSave>();
+    auto& save = KSaver::GetSaveData<Project::ShooterSave>();
+    save.CompletedStageCount = stage;
+    save.LastShooterLevel = shooterLevel;
+    Project::StageInfo& global = save.GetStageInfo(-1);
+    for (int i = 0; i < activeShooters; ++i) {
+        std::string id = "ACTIVE_SLOT_" + std::to_string(i);
+        Project::SlotInfo& slot = global.GetSlotInfo(id);
+        slot = {.id = id,
+                .isFirstTimeSet = true,
+                .isEmpty = false,
+                .isLocked = false,
+                .placedShooterLevel = shooterLevel};
+    }
+    global.GetShooterButtonInfo("upgrade_firerate").purchaseCount = fireRatePurchases;
+    global.GetShooterButtonInfo("upgrade_collectorLevel").purchaseCount = collectorPurchases;
+    KSaver::SaveData<Project::ShooterSave>();
+}
+
+void MidGame::AddActiveSlots(engine::World& world) const {
+    auto* spawner = world.FindFirst<Project::ShooterSpawner>(true);
+    if (!spawner || spawner->activeSlotList.empty()) return;
+    auto& list = spawner->activeSlotList;
+    size_t authored = list.size();
+    for (size_t i = 0; static_cast<int>(list.size()) < activeShooters; ++i) {
+        Project::ShooterSlot* beside = list[i % authored].Get();
+        if (!beside) break;
+        engine::SceneObject* slot =
+            Project::ShooterPieces::MakeSlot(world, &spawner->Owner(), true, false, 0, false);
+        engine::Vec3 at = beside->GetTransform().LocalPosition();
+        slot->GetTransform().SetLocalPosition({at.x + 0.5f, at.y, at.z});
+        list.emplace_back(slot->GetComponent<Project::ShooterSlot>());
+    }
+    Project::ShooterSpawner::ActiveSlotList = list;
+}
+
+bool MidGame::HoldStage() {
+    Project::StageBase* stage = Project::StageStatic::CurrentStage.Get();
+    if (!stage) return false;
+    stage->requiredExp = INT64_MAX / 4;
+    Project::ExpStatic::Temp().SetMax(stage->requiredExp);
+    return true;
+}
+
+}  // namespace play

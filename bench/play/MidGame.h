@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace play {
+
+// A game well into play, for the benchmarks: the tutorial done, a later stage,
+// the active row full of shooters of one level and some upgrades bought.
+struct MidGame {
+    int stage = 5;
+    int activeShooters = 10;
+    int shooterLevel = 6;
+    int fireRatePurchases = 10;
+    int collectorPurchases = 4;
+
+    // Writes the records (the data folder must be set).
+    void WriteRecords() const;
+    // The authored grid has fewer active slots: the missing ones are added
+    // between them, before the grid is built from the records.
+    void AddActiveSlots(engine::World& world) const;
+    // Once the stage is in play: it never completes, so that what is measured
+    // is that stage and not the change to the next.
+    static bool HoldStage();
+};
+
+}  // namespace play
