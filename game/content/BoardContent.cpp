@@ -83,7 +83,9 @@ void RegisterManagers() {
         SceneObject* root = w.CreateObject("BallManager", parent);
         auto* manager = root->AddComponent<Project::BallManager>();
         manager->ballCatalog = &LoadBallCatalog();
-        manager->ballRoot = w.CreateObject("Balls", root);
+        // A root of its own: every ball writes its pose back after each physics
+        // step, and each level above it costs that write a transform.
+        manager->ballRoot = w.CreateObject("Balls");
         return root;
     });
     engine::Templates::Register("DamageNumberManager", [](World& w, SceneObject* parent) {

@@ -101,32 +101,28 @@ void BallCollector::OnBallHit(BallBase& ball) {
         auto& tweens = GetWorld().Get<engine::TweenSystem>();
         _punch.Kill(false);
         if (engine::SceneObject* root = punchRoot.Get()) {
-            engine::Ref<engine::SceneObject> rootRef(root);
             _punch =
                 tweens.PunchScale(root->GetTransform(), engine::Vec3::One() * kPunch, kPunchDuration, 10, 1)
                     .SetLink(Owner())
-                    .OnComplete([rootRef] {
-                        if (rootRef) rootRef->GetTransform().SetLocalScale(engine::Vec3::One());
+                    .OnComplete([this] {
+                        if (engine::SceneObject* r = punchRoot.Get())
+                            r->GetTransform().SetLocalScale(engine::Vec3::One());
                     });
         }
-        engine::Ref<engine::ShapeRenderer> body = rend;
-        auto get = [body] { return body ? body->GetColor() : engine::Color::White(); };
-        auto set = [body](engine::Color c) {
-            if (body) body->SetColor(c);
-        };
-        tweens.ColorTo(get, set, engine::Color::White(), kFlashIn)
-            .SetLink(Owner())
-            .OnComplete([this, get, set] {
-                _isHit = false;
-                GetWorld()
-                    .Get<engine::TweenSystem>()
-                    .ColorTo(get, set, NormalColor, kFlashOut)
-                    .SetLink(Owner());
-            });
+        PlayWhiteFlash(*this, kFlashIn, kFlashOut);
     }
     // The payout may have completed the stage, which disposes every ball
     // (this one included) before we get here.
     if (BallBase* stillHere = paid.Get()) stillHere->Dispose();
+}
+
+engine::Color BallCollector::FlashColor() const {
+    engine::ShapeRenderer* body = rend.Get();
+    return body ? body->GetColor() : NormalColor;
+}
+
+void BallCollector::SetFlashColor(engine::Color color) {
+    if (engine::ShapeRenderer* body = rend.Get()) body->SetColor(color);
 }
 
 void BallCollector::OnTriggerEntered(engine::Collider& other) {

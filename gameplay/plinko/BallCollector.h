@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "gameplay/plinko/WhiteFlash.h"
 
 namespace Project {
 
@@ -16,7 +17,7 @@ class BallBase;
 
 // A slot at the bottom of the board: pays each ball that falls in by its
 // total multiplier, flashes and bounces, and removes the ball.
-class BallCollector : public engine::Component {
+class BallCollector : public engine::Component, public IWhiteFlash {
 public:
     static constexpr float kFlashIn = 0.125f;
     static constexpr float kFlashOut = 0.25f;
@@ -48,6 +49,12 @@ public:
 
     // Coins (and experience) for one ball, in 64 bits: never negative.
     static int64_t Payout(int totalMultiplier, int64_t ballLevel, int bonusPercent);
+
+    engine::Component& FlashOwner() override { return *this; }
+    engine::Color FlashColor() const override;
+    void SetFlashColor(engine::Color color) override;
+    engine::Color RestColor() const override { return NormalColor; }
+    void OnFlashWhite() override { _isHit = false; }
 
     void OnTriggerEntered(engine::Collider& other) override;
     void OnEnable() override;

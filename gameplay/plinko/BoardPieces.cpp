@@ -30,23 +30,13 @@ constexpr int kDrawBall = 10;
 constexpr int kDrawLabel = 12;
 constexpr int kDrawNumber = 20;
 
-// How far a hidden peg sits below its place.
-constexpr float kPegSinkDepth = 0.6f;
+// A hidden peg waits this far below its place, out of the camera's sight:
+// rising, each peg flies up into its place.
+constexpr float kPegSinkDepth = 16.0f;
 
 Color Darker(Color c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
-
-// Shrinks a peg's visible part while it is below its place, so a sunk peg is
-// out of sight and a rising one grows into view.
-class PegLift : public engine::Component {
-public:
-    void OnLateFrame() override {
-        float depth = -GetTransform().LocalPosition().y;
-        float scale = std::clamp(1.0f - depth / kPegSinkDepth, 0.0f, 1.0f);
-        GetTransform().SetLocalScale(Vec3(scale, scale, 1));
-    }
-};
 
 engine::ShapeRenderer* AddDisc(SceneObject* object, float radius, Color fill, Color outline,
                                float outlineWidth, int order) {
@@ -119,7 +109,6 @@ SceneObject* BoardPieces::MakePeg(engine::World& world, SceneObject* parent, flo
     SceneObject* bottom = world.CreateObject("BottomPos", root);
     bottom->GetTransform().SetLocalPosition({0, -kPegSinkDepth, 0});
     SceneObject* move = world.CreateObject("Move", root);
-    move->AddComponent<PegLift>();
     SceneObject* punch = world.CreateObject("Punch", move);
     Color rest = Color::FromHex(0xE8EAF6);
     auto* disc = AddDisc(punch, radius, rest, Color::FromHex(0x5C6BC0), 0.03f, kDrawPeg);

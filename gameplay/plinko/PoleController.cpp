@@ -59,6 +59,15 @@ void PoleController::DisabledInstant() {
     if (mover && bottom) mover->GetTransform().SetLocalPosition(bottom->GetTransform().LocalPosition());
 }
 
+engine::Color PoleController::FlashColor() const {
+    engine::ShapeRenderer* mat = CachedMat.Get();
+    return mat ? mat->GetColor() : normalColor;
+}
+
+void PoleController::SetFlashColor(engine::Color color) {
+    if (engine::ShapeRenderer* mat = CachedMat.Get()) mat->SetColor(color);
+}
+
 void PoleController::OnFirstFrame() {
     CachedMat = Owner().GetComponentInChildren<engine::ShapeRenderer>(true);
 }
@@ -67,25 +76,8 @@ void PoleController::OnCollisionEntered(const engine::Collision& collision) {
     BallBase* ball = FindBall(collision.collider);
     if (!ball || IsHit) return;
     IsHit = true;
+    PlayWhiteFlash(*this, kFlashIn, kFlashOut);
     auto& tweens = GetWorld().Get<engine::TweenSystem>();
-    if (engine::ShapeRenderer* mat = CachedMat.Get()) {
-        engine::Ref<engine::ShapeRenderer> ref(mat);
-        auto get = [ref] { return ref ? ref->GetColor() : engine::Color::White(); };
-        auto set = [ref](engine::Color c) {
-            if (ref) ref->SetColor(c);
-        };
-        tweens.ColorTo(get, set, engine::Color::White(), kFlashIn)
-            .SetLink(Owner())
-            .OnComplete([this, get, set] {
-                IsHit = false;
-                GetWorld()
-                    .Get<engine::TweenSystem>()
-                    .ColorTo(get, set, normalColor, kFlashOut)
-                    .SetLink(Owner());
-            });
-    } else {
-        tweens.DelayedCall(kFlashIn, [this] { IsHit = false; }).SetLink(Owner());
-    }
     engine::Vec3 direction = ball->GetTransform().Position() - GetTransform().Position();
     float length = direction.Length();
     direction = length <= 1e-5f ? engine::Vec3::Zero() : direction / length;

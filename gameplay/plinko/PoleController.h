@@ -6,12 +6,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/plinko/IPlinkoItem.h"
+#include "gameplay/plinko/WhiteFlash.h"
 
 namespace Project {
 
 // A peg: flashes white and jolts toward the ball that touched it, and rises
 // into place or sinks away when its stage comes or goes.
-class PoleController : public engine::Component, public IPlinkoItem {
+class PoleController : public engine::Component, public IPlinkoItem, public IWhiteFlash {
 public:
     static constexpr float kFlashIn = 0.125f;
     static constexpr float kFlashOut = 0.25f;
@@ -36,6 +37,12 @@ public:
     void DisabledInstant() override;
     // Seconds the index-th item of a sequence takes to move.
     static float MoveDuration(int index) { return (1.0f / static_cast<float>(index + 1)) * kMoveDuration; }
+
+    engine::Component& FlashOwner() override { return *this; }
+    engine::Color FlashColor() const override;
+    void SetFlashColor(engine::Color color) override;
+    engine::Color RestColor() const override { return normalColor; }
+    void OnFlashWhite() override { IsHit = false; }
 
     void OnFirstFrame() override;
     void OnCollisionEntered(const engine::Collision& collision) override;
