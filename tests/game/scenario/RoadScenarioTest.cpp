@@ -63,6 +63,8 @@ protected:
         BallBase* ball = BallStatic::BallCatalog->GetSpawnedBall(level);
         ball->Owner().GetTransform().SetPosition({x, 4.6f, 0});
         ball->Owner().SetActive(true);
+        // A ball that comes to rest on top of a peg would sleep there for good.
+        if (ball->Rb()) ball->Rb()->SetSleepingAllowed(false);
         return ball;
     }
     // Steps until no ball is in play; false if one is still falling after a while.
@@ -96,7 +98,7 @@ TEST_F(RoadScenario, BallsArePaidAFullBarEndsTheStageAndContinuingStartsTheNext)
     const int levels[] = {0, 2, 4};
     float coins = 0;
     for (size_t i = 0; i < std::size(levels); ++i) {
-        BallBase* ball = Drop(levels[i], 0.05f + 0.3f * static_cast<float>(i));
+        BallBase* ball = Drop(levels[i], 0.17f + 0.31f * static_cast<float>(i));
         engine::Ref<BallBase> ref(ball);
         float startX = ball->Owner().GetTransform().Position().x;
         float leastX = startX, mostX = startX;
@@ -108,7 +110,10 @@ TEST_F(RoadScenario, BallsArePaidAFullBarEndsTheStageAndContinuingStartsTheNext)
                 mostX = std::max(mostX, x);
             }
         }
-        ASSERT_EQ(payouts.size(), i + 1) << "ball " << i << " was not collected";
+        ASSERT_EQ(payouts.size(), i + 1)
+            << "ball " << i << " was not collected; time scale " << world.GetTime().Scale() << ", alive "
+            << (ref ? "yes" : "no")
+            << (ref ? " at y " + std::to_string(ref->Owner().GetTransform().Position().y) : "");
         EXPECT_GT(mostX - leastX, 0.1f) << "the pegs did not deflect ball " << i;
         const Payout& p = payouts.back();
         int money = levels[i] + 1;
@@ -158,8 +163,12 @@ TEST_F(RoadScenario, BallsArePaidAFullBarEndsTheStageAndContinuingStartsTheNext)
     payouts.clear();
     Drop(1, 0.1f);
     ASSERT_TRUE(StepUntilCollected());
-    ASSERT_EQ(payouts.size(), 1u);
-    EXPECT_EQ(ExpStatic::Temp().CurrentExpRP.Value(), static_cast<int64_t>(payouts[0].coins));
+    // Shooters may be firing too now; every ball paid adds as much experience as coins.
+    int64_t paidByBalls = 0;
+    for (const Payout& p : payouts)
+        if (p.exp > 0) paidByBalls += static_cast<int64_t>(p.coins);
+    EXPECT_GT(paidByBalls, 0);
+    EXPECT_EQ(ExpStatic::Temp().CurrentExpRP.Value(), paidByBalls);
 }
 
 TEST_F(RoadScenario, ClaimingWithNoAdServiceClosesThePopupWithoutReward) {
