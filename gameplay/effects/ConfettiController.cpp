@@ -79,7 +79,8 @@ void ConfettiController::OnCollectorUpgrade() {
 
 engine::Routine ConfettiController::StageChangeStartFunc(engine::Ref<ConfettiController> self) {
     if (!self || self->confettiTemplate.empty()) co_return;
-    co_await engine::Wait::Seconds(kConfettiDelay);
+    engine::WaitRequest delay = engine::Wait::Seconds(kConfettiDelay);
+    co_await delay;
     ConfettiController* controller = self.Get();
     if (!controller) co_return;
     engine::SceneObject* root = controller->spawnRoot.Get();
@@ -96,7 +97,8 @@ engine::Routine ConfettiController::FireRateRoutine(engine::Ref<ConfettiControll
     if (!self) co_return;
     for (auto& particle : self->fireRateParticles)
         if (auto* p = particle.Get()) p->SetActive(true);
-    co_await engine::Wait::Seconds(self->waitASecond);
+    engine::WaitRequest second = engine::Wait::Seconds(self->waitASecond);
+    co_await second;
     if (!self) co_return;
     for (auto& particle : self->fireRateParticles)
         if (auto* p = particle.Get()) p->SetActive(false);
