@@ -39,7 +39,9 @@ void KDiscWriter::KeepAside(const std::string& problem, std::string_view typeNam
 }
 
 engine::IoResult KDiscWriter::WriteText(const std::string& text, std::string_view typeName) const {
-    engine::IoResult result = engine::Files::WriteWhole(GetPath(), text);
+    // Records are written on every change (coins on every payout), so each
+    // write is only made atomic; quitting flushes them all to the disc.
+    engine::IoResult result = engine::Files::WriteWhole(GetPath(), text, engine::Files::Mode::Atomic);
     if (!result) engine::Log::Error("cannot save " + std::string(typeName) + ": " + result.error);
     return result;
 }

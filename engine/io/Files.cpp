@@ -112,12 +112,13 @@ ReadResult Files::Read(const std::filesystem::path& file) {
     return result;
 }
 
-IoResult Files::WriteWhole(const std::filesystem::path& file, std::string_view contents) {
+IoResult Files::WriteWhole(const std::filesystem::path& file, std::string_view contents, Mode mode) {
+    const bool durable = mode == Mode::Durable;
     auto temp = TemporaryFor(file);
     {
         Descriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (fd.Get() < 0) return IoResult::Failure(Describe("write", temp, errno));
-        bool ok = WriteAll(fd.Get(), contents) && ::fsync(fd.Get()) == 0;
+        bool ok = WriteAll(fd.Get(), contents) && (!durable || ::fsync(fd.Get()) == 0);
         int error = errno;
         if (fd.Close() != 0 && ok) {
             ok = false;
@@ -133,7 +134,14 @@ IoResult Files::WriteWhole(const std::filesystem::path& file, std::string_view c
         ::unlink(temp.c_str());
         return IoResult::Failure(Describe("replace", file, error));
     }
-    return SyncFolder(file);
+    return durable ? SyncFolder(file) : IoResult::Success();
+}
+
+IoResult Files::FlushFolder(const std::filesystem::path& folder) {
+    Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) return IoResult::Failure(Describe("open folder", folder, errno));
+    if (::syncfs(dir.Get()) != 0) return IoResult::Failure(Describe("flush folder", folder, errno));
+    return IoResult::Success();
 }
 
 IoResult Files::Append(const std::filesystem::path& file, std::string_view contents) {

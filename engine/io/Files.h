@@ -36,7 +36,16 @@ struct ReadResult {
 class Files {
 public:
     static ReadResult Read(const std::filesystem::path& file);
-    static IoResult WriteWhole(const std::filesystem::path& file, std::string_view contents);
+    //
+    // Durable also flushes to the disc before and after the rename, so the new
+    // contents survive a power cut; Atomic skips the flushes (a crash or kill
+    // of the process still leaves the old or the new file) for records that
+    // change many times a second. FlushFolder later makes such writes durable.
+    enum class Mode { Durable, Atomic };
+    static IoResult WriteWhole(const std::filesystem::path& file, std::string_view contents,
+                               Mode mode = Mode::Durable);
+    // Flushes every pending write of the file system that holds the folder.
+    static IoResult FlushFolder(const std::filesystem::path& folder);
     // Appends in one system call, so lines written by one call never interleave
     // with others and a crash loses at most the line being written.
     static IoResult Append(const std::filesystem::path& file, std::string_view contents);

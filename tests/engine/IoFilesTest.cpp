@@ -108,7 +108,9 @@ TEST_F(IoFilesTest, KillDuringWritesLeavesOldOrNewFileNeverATornOne) {
         if (child == 0) {
             close(progress[0]);
             for (long generation = lastSeen + 1;; ++generation) {
-                if (!Files::WriteWhole(file, contents(generation))) _exit(3);
+                // Both write modes must survive a kill of the writer.
+                auto mode = round % 2 ? Files::Mode::Atomic : Files::Mode::Durable;
+                if (!Files::WriteWhole(file, contents(generation), mode)) _exit(3);
                 if (write(progress[1], "w", 1) != 1) _exit(4);
             }
         }
