@@ -11,6 +11,10 @@
 #include "bench/play/HeapCounter.h"
 #include "bench/play/MidGame.h"
 #include "bench/play/PlaySession.h"
+#include "bench/play/RawBoard.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "gameplay/plinko/BallBase.h"
 #include "gameplay/plinko/BallStatic.h"
 #include "gameplay/shooters/ShooterSlot.h"
 #include "gameplay/shooters/ShooterStatic.h"
@@ -82,6 +86,19 @@ int main() {
             peakBalls = roundPeak;
         }
     }
+    // What bare Box2D does with as many balls on a copy of this board: the
+    // bound that physics alone puts on the speed.
+    double rawSpeed = 0;
+    if (!Project::BallStatic::ActiveBallList.empty()) {
+        auto* body = Project::BallStatic::ActiveBallList.front()->Owner().GetComponent<engine::RigidBody>();
+        auto& physics = session.World().Get<engine::PhysicsSystem>();
+        if (body && body->Box2DBody()) {
+            play::RawBoard raw(physics.Box2DWorld(), *body->Box2DBody(), physics.VelocityIterations(),
+                               physics.PositionIterations());
+            double ms = raw.Measure(static_cast<size_t>(meanBalls + 0.5));
+            rawSpeed = play::PlaySession::kFrameSeconds * 1000 / ms;
+        }
+    }
     double gameSeconds = kMeasuredFrames * play::PlaySession::kFrameSeconds;
     double speed = gameSeconds / bestWall;
     std::printf("mid-game stage: %d active shooters, %.0f balls in play on average (peak %zu)\n\n",
@@ -89,6 +106,8 @@ int main() {
     play::PrintTableRow("measure", "result", "target", "met");
     play::PrintTableRow("game seconds per wall second", play::Fixed(speed, 0), ">= 300",
                         speed >= kTargetSpeed ? "yes" : "no");
+    play::PrintTableRow("raw Box2D, same board and balls: game seconds per wall second",
+                        play::Fixed(rawSpeed, 0), "", "");
     play::PrintTableRow("game step per frame (ms)", play::Fixed(bestWall * 1000 / kMeasuredFrames, 3), "",
                         "");
     play::PrintTableRow("heap allocations per frame", play::Fixed(allocationsPerFrame, 1), "", "");

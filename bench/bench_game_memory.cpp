@@ -57,8 +57,10 @@ int main() {
     auto after = std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.stage > 0; });
     std::printf("\n");
     play::PrintTableRow("measure", "result", "target", "met");
-    play::PrintTableRow("peak resident memory after 20 minutes (MiB)",
-                        play::Fixed(play::PeakResidentBytes() / kMiB, 1), "", "");
+    // The kernel's high-water mark lags behind the samples at times.
+    int64_t peak = play::PeakResidentBytes();
+    for (const Sample& s : samples) peak = std::max(peak, s.residentBytes);
+    play::PrintTableRow("peak resident memory after 20 minutes (MiB)", play::Fixed(peak / kMiB, 1), "", "");
     if (after != samples.end()) {
         auto [least, most] = std::minmax_element(
             after, samples.end(), [](const Sample& a, const Sample& b) { return a.liveBytes < b.liveBytes; });

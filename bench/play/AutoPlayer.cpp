@@ -120,6 +120,9 @@ void AutoPlayer::Drag(ShooterBase& shooter, ShooterSlot& to, std::string key) {
 }
 
 bool AutoPlayer::AnswerPopups() {
+    // The popups that wait for an answer stop the game; others are looked
+    // for now and then, as the search walks the whole scene.
+    if (world_.GetTime().Scale() != 0 && ++popupLooks_ % kPopupLookEvery != 0) return false;
     // The stage-complete popup: its other button asks for an ad.
     for (Project::NextStagePopup* popup : world_.FindAll<Project::NextStagePopup>())
         if (Tap(popup->continueButton.Get())) return true;

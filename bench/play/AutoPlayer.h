@@ -29,6 +29,7 @@ namespace play {
 class AutoPlayer {
 public:
     static constexpr int kThinkFrames = 15;  // a move at most every quarter second
+    static constexpr int kPopupLookEvery = 4;
 
     enum class Mode {
         Play,        // every move
@@ -66,6 +67,7 @@ private:
     int64_t frame_ = 0;
     int64_t nextThink_ = 0;
     int64_t taps_ = 0, drags_ = 0;
+    int64_t popupLooks_ = 0;
     // A drag that changed nothing is not tried again for a while.
     std::map<std::string, int64_t> blockedUntil_;
     std::string lastDrag_;
