@@ -49,8 +49,10 @@ std::vector<ShooterSlot*> Slots(const std::vector<engine::Ref<ShooterSlot>>& lis
     return out;
 }
 
+// The shared shooter lock is mirrored on each shooter, and the tutorial lifts
+// it on the one shooter it points at: each shooter's own flag decides.
 bool InteractionLocked() {
-    return ShooterStatic::IsInteractionDisabledRP.Value() || Project::StageStatic::IsInteractionDisabled;
+    return Project::StageStatic::IsInteractionDisabled;
 }
 
 }  // namespace
