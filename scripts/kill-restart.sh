@@ -26,8 +26,10 @@ check() {
   sed -n 's/^ok //p' <<<"$report"
 }
 
-# A first short run that ends normally, so that every record exists.
-"$play" --minutes 0.2 --seed "$seed" --data-dir "$dir/data" >"$dir/run.log" 2>&1 || fail "the first run failed"
+# A first run that ends normally, long enough for the tutorial to end (an
+# unfinished tutorial starts the progress afresh at the next start), so that
+# every record exists and is kept from then on.
+"$play" --minutes 1 --seed "$seed" --data-dir "$dir/data" >"$dir/run.log" 2>&1 || fail "the first run failed"
 check "the first run" >"$dir/known"
 [ -s "$dir/known" ] || fail "the first run left no save files"
 
