@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/services/SimulatedAdView.h"
 #include "engine/ui/UiButton.h"
 #include "gameplay/exp/NextStagePopup.h"
 #include "gameplay/shooters/ShooterBase.h"
@@ -125,6 +126,9 @@ bool AutoPlayer::AnswerPopups() {
     // The popups that wait for an answer stop the game; others are looked
     // for now and then, as the search walks the whole scene.
     if (world_.GetTime().Scale() != 0 && ++popupLooks_ % kPopupLookEvery != 0) return false;
+    // An ad the game shows on its own is closed as soon as it lets itself be.
+    for (engine::SimulatedAdView* ad : world_.FindAll<engine::SimulatedAdView>())
+        if (Tap(ad->closeButton.Get())) return true;
     // The stage-complete popup: its other button asks for an ad.
     for (Project::NextStagePopup* popup : world_.FindAll<Project::NextStagePopup>())
         if (Tap(popup->continueButton.Get())) return true;

@@ -22,9 +22,10 @@ namespace play {
 // Plays the game through what a player can touch: buttons are tapped (only
 // while they are shown and interactable), shooters are dragged with injected
 // pointer events, frame by frame. Every few frames it takes one move, in this
-// order: answer an open popup (continue, close, never watch an ad), merge two
-// shooters of one level, put the best waiting shooter on a free active slot,
-// then buy the cheapest affordable thing (a shooter, an upgrade, a slot).
+// order: answer an open popup or ad (continue, close, never watch an ad),
+// merge two shooters of one level, put the best waiting shooter on a free
+// active slot, then buy the cheapest affordable thing (a shooter, an upgrade,
+// a slot).
 // The choice depends only on the game's state, so a seeded run repeats.
 class AutoPlayer {
 public:
