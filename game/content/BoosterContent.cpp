@@ -10,6 +10,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -63,36 +64,10 @@ constexpr Color kInk = Color::FromHex(0x1A1A2E);
 
 // --- small builders ---
 
-SceneObject* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size, Vec2 at) {
-    SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<engine::UiRect>()->Place(anchor, size, at);
-    return o;
-}
-
-SceneObject* Stretched(World& world, SceneObject* parent, const char* name) {
-    SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<engine::UiRect>()->Stretch();
-    return o;
-}
-
 engine::UiLabel* Label(World& world, SceneObject* parent, const std::string& text, float size) {
-    auto* label = Stretched(world, parent, "Text")->AddComponent<engine::UiLabel>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->bold = true;
-    label->autoSize = true;
+    auto* label = engine::UiBoldLabel(engine::UiStretchedChild(world, parent, "Text"), text, size, kInk);
     label->minFontSize = 10;
-    label->outlineColor = kInk;
     return label;
-}
-
-engine::UiImage* Plate(SceneObject* o, Color color, float corner, float outline = 4) {
-    auto* image = o->AddComponent<engine::UiImage>();
-    image->SetColor(color);
-    image->cornerRadius = corner;
-    image->outlineWidth = outline;
-    image->outlineColor = kInk;
-    return image;
 }
 
 // A world-space canvas, 100 canvas units to a world unit, drawn over the grid.
@@ -131,38 +106,38 @@ TBooster* MakeBoosterWidget(World& world, SceneObject* parent, const BoosterLook
     auto* booster = widget->AddComponent<TBooster>();
     booster->data = &engine::AssetStore::Load<Project::BoosterData>(look.asset);
 
-    SceneObject* face = Stretched(world, widget, "Button");
-    Plate(face, look.color, 26, 5);
+    SceneObject* face = engine::UiStretchedChild(world, widget, "Button");
+    engine::UiPlate(face, look.color, 26, 5, kInk);
     booster->activateButton = face->AddComponent<engine::UiButton>();
 
-    SceneObject* main = Stretched(world, face, "Main");
-    Label(world, Element(world, main, "Title", {0.5f, 0.5f}, {100, 56}, {0, 0}), look.title, 24)
+    SceneObject* main = engine::UiStretchedChild(world, face, "Main");
+    Label(world, engine::UiChild(world, main, "Title", {0.5f, 0.5f}, {100, 56}, {0, 0}), look.title, 24)
         ->raycastTarget = false;
     booster->mainRoot = main;
 
-    SceneObject* count = Element(world, face, "Count", {0.5f, 0}, {70, 30}, {0, 18});
+    SceneObject* count = engine::UiChild(world, face, "Count", {0.5f, 0}, {70, 30}, {0, 18});
     booster->boosterCountText = Label(world, count, "x#count", 22);
 
-    SceneObject* ad = Element(world, face, "Ad", {1, 1}, {46, 30}, {-4, -4});
-    Plate(ad, Color::FromHex(0x43A047), 10, 3)->raycastTarget = false;
+    SceneObject* ad = engine::UiChild(world, face, "Ad", {1, 1}, {46, 30}, {-4, -4});
+    engine::UiPlate(ad, Color::FromHex(0x43A047), 10, 3, kInk)->raycastTarget = false;
     Label(world, ad, "AD", 20);
     booster->rwRoot = ad;
 
-    SceneObject* cooldown = Stretched(world, face, "Cooldown");
-    Plate(cooldown, Color::FromHex(0x0D1020, 0.55f), 26, 0)->raycastTarget = false;
-    SceneObject* fill = Stretched(world, cooldown, "Fill");
+    SceneObject* cooldown = engine::UiStretchedChild(world, face, "Cooldown");
+    engine::UiPlate(cooldown, Color::FromHex(0x0D1020, 0.55f), 26, 0, kInk)->raycastTarget = false;
+    SceneObject* fill = engine::UiStretchedChild(world, cooldown, "Fill");
     auto* fillImage = fill->AddComponent<engine::UiImage>();
     fillImage->SetColor(Color::FromHex(0xFFFFFF, 0.35f));
     fillImage->cornerRadius = 26;
     fillImage->fillMethod = engine::FillMethod::Radial360;
     fillImage->raycastTarget = false;
     booster->cooldownImage = fillImage;
-    Label(world, Element(world, cooldown, "Active", {0.5f, 0.5f}, {100, 40}, {0, 0}), "ACTIVE", 24);
+    Label(world, engine::UiChild(world, cooldown, "Active", {0.5f, 0.5f}, {100, 40}, {0, 0}), "ACTIVE", 24);
     booster->cooldownRoot = cooldown;
     cooldown->SetActive(false);
 
     // A glint that flares now and then, to draw the eye to the balloon.
-    SceneObject* glint = Element(world, face, "Glint", {0.5f, 1}, {84, 14}, {0, -14});
+    SceneObject* glint = engine::UiChild(world, face, "Glint", {0.5f, 1}, {84, 14}, {0, -14});
     auto* glintImage = glint->AddComponent<engine::UiImage>();
     glintImage->SetColor(Color::FromHex(0xFFFFFF, 0.25f));
     glintImage->cornerRadius = 7;
@@ -231,7 +206,7 @@ SceneObject* MakeGiftShooter(World& world, SceneObject* parent) {
     spawn->GetTransform().SetLocalPosition({0, 0.04f, -0.1f});
     gift->spawnRoot = spawn;
     SceneObject* claim = WorldCanvas(world, root, "Claim", {92, 30}, {0, -0.4f, -0.2f}, 35);
-    Plate(claim, Color::FromHex(0x43A047), 12, 3);
+    engine::UiPlate(claim, Color::FromHex(0x43A047), 12, 3, kInk);
     Label(world, claim, "FREE  AD", 20);
     gift->button = claim->AddComponent<engine::UiButton>();
     return root;
@@ -343,11 +318,12 @@ SceneObject* MakeFeatureOfferPopup(World& world, SceneObject* parent) {
     if (!content) return root;
     if (SceneObject* title = panel->FindChild(KivExtras::PopupTemplates::kTitle))
         if (auto* label = title->GetComponent<engine::UiLabel>()) label->SetText("Unlock Feature");
-    auto* desc = Label(world, Element(world, content, "Desc", {0.5f, 1}, {760, 200}, {0, -120}), "", 44);
+    auto* desc =
+        Label(world, engine::UiChild(world, content, "Desc", {0.5f, 1}, {760, 200}, {0, -120}), "", 44);
     desc->wrap = true;
     popup->descText = desc;
-    SceneObject* claim = Element(world, content, "Claim", {0.5f, 0.5f}, {560, 130}, {0, -80});
-    Plate(claim, Color::FromHex(0x43A047), 40, 5);
+    SceneObject* claim = engine::UiChild(world, content, "Claim", {0.5f, 0.5f}, {560, 130}, {0, -80});
+    engine::UiPlate(claim, Color::FromHex(0x43A047), 40, 5, kInk);
     Label(world, claim, "Unlock  (ad)", 48);
     popup->claimButton = claim->AddComponent<engine::UiButton>();
     return root;
@@ -366,8 +342,8 @@ SceneObject* MakeConsoleRow(World& world, SceneObject* parent) {
 SceneObject* MakeInGameConsole(World& world, SceneObject* parent) {
     SceneObject* root = world.CreateObject(kInGameConsoleTemplate, parent);
     root->AddComponent<engine::UiCanvas>()->sortOrder = 900;
-    SceneObject* view = Element(world, root, "View", {0.5f, 0}, {1040, 480}, {0, 260});
-    Plate(view, Color::FromHex(0x000000, 0.7f), 12, 0);
+    SceneObject* view = engine::UiChild(world, root, "View", {0.5f, 0}, {1040, 480}, {0, 260});
+    engine::UiPlate(view, Color::FromHex(0x000000, 0.7f), 12, 0, kInk);
     auto* scroll = view->AddComponent<Project::ConsoleScrollView>();
     SceneObject* content = world.CreateObject("Content", view);
     auto* rect = content->AddComponent<engine::UiRect>();

@@ -5,6 +5,7 @@
 #include "engine/render/Icons.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -27,6 +28,7 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
+using engine::UiChild;
 using engine::UiImage;
 using engine::UiLabel;
 using engine::UiRect;
@@ -56,16 +58,9 @@ const StockLook kStocks[] = {
      StockTemplates::kEmeraldPickup, StockTemplates::kEmeraldPickup3D},
 };
 
-SceneObject* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
-                     Vec2 position = {}) {
-    SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<UiRect>()->Place(anchor, size, position);
-    return o;
-}
-
 UiLabel* Label(World& world, SceneObject* parent, const char* name, float fontSize, Vec2 anchor, Vec2 size,
                Vec2 position = {}) {
-    auto* label = Element(world, parent, name, anchor, size, position)->AddComponent<UiLabel>();
+    auto* label = UiChild(world, parent, name, anchor, size, position)->AddComponent<UiLabel>();
     label->fontSize = fontSize;
     label->bold = true;
     label->raycastTarget = false;
@@ -79,14 +74,14 @@ const KivExtras::StockSpriteCatalog* SpriteCatalog() {
 
 // A dark pill with the stock's icon on the left and the balance beside it.
 SceneObject* BuildCounterCard(World& world, SceneObject* parent, const StockLook& look) {
-    SceneObject* root = Element(world, parent, look.card, {0.5f, 0.5f}, {300, 104});
+    SceneObject* root = UiChild(world, parent, look.card, {0.5f, 0.5f}, {300, 104});
     auto* plate = root->AddComponent<UiImage>();
     plate->SetColor(Color::FromHex(0x11152b, 0.85f));
     plate->cornerRadius = 52;
     plate->outlineWidth = 4;
     plate->outlineColor = look.color;
     plate->raycastTarget = false;
-    auto* icon = Element(world, root, "Icon", {0, 0.5f}, {84, 84}, {54, 0})->AddComponent<UiImage>();
+    auto* icon = UiChild(world, root, "Icon", {0, 0.5f}, {84, 84}, {54, 0})->AddComponent<UiImage>();
     icon->SetSprite(look.icon);
     icon->raycastTarget = false;
     UiLabel* text = Label(world, root, "Amount", 56, {0.5f, 0.5f}, {190, 90}, {40, 0});
@@ -104,7 +99,7 @@ SceneObject* BuildCounterCard(World& world, SceneObject* parent, const StockLook
 }
 
 SceneObject* BuildUiPickup(World& world, SceneObject* parent, const StockLook& look) {
-    SceneObject* root = Element(world, parent, look.pickup, {0.5f, 0.5f}, {64, 64});
+    SceneObject* root = UiChild(world, parent, look.pickup, {0.5f, 0.5f}, {64, 64});
     auto* image = root->AddComponent<UiImage>();
     image->SetSprite(look.icon);
     image->raycastTarget = false;
@@ -127,7 +122,7 @@ SceneObject* BuildWorldPickup(World& world, SceneObject* parent, const StockLook
 SceneObject* BuildStockHud(World& world, SceneObject* parent) {
     SceneObject* root = world.CreateObject(StockTemplates::kStockHud, parent);
     root->AddComponent<engine::UiCanvas>()->sortOrder = kHudSortOrder;
-    SceneObject* bar = Element(world, root, "Counters", {0.5f, 1}, {1000, 120}, {0, -90});
+    SceneObject* bar = UiChild(world, root, "Counters", {0.5f, 1}, {1000, 120}, {0, -90});
     auto* layout = root->AddComponent<KivExtras::StockCounterLayout>();
     layout->root = bar;
     float x = -340;
@@ -161,16 +156,16 @@ SceneObject* BuildPopupFrame(World& world, SceneObject* parent) {
     // Takes every tap, so the game underneath is not hit while a popup is open.
     backdrop->AddComponent<UiImage>()->SetColor(Color::FromHex(0x05070f, 0.72f));
 
-    SceneObject* panel = Element(world, root, PopupTemplates::kPanel, {0.5f, 0.5f}, {880, 1040});
+    SceneObject* panel = UiChild(world, root, PopupTemplates::kPanel, {0.5f, 0.5f}, {880, 1040});
     auto* plate = panel->AddComponent<UiImage>();
     plate->SetColor(Color::FromHex(0x2a3160));
     plate->cornerRadius = 48;
     plate->outlineWidth = 8;
     plate->outlineColor = Color::FromHex(0xffc83d);
     Label(world, panel, PopupTemplates::kTitle, 72, {0.5f, 1}, {760, 120}, {0, -100})->SetText("");
-    Element(world, panel, PopupTemplates::kContent, {0.5f, 0.5f}, {780, 760}, {0, -60});
+    UiChild(world, panel, PopupTemplates::kContent, {0.5f, 0.5f}, {780, 760}, {0, -60});
 
-    SceneObject* close = Element(world, panel, PopupTemplates::kCloseButton, {1, 1}, {120, 120}, {-20, -20});
+    SceneObject* close = UiChild(world, panel, PopupTemplates::kCloseButton, {1, 1}, {120, 120}, {-20, -20});
     auto* disc = close->AddComponent<UiImage>();
     disc->SetColor(Color::FromHex(0xe0574f));
     disc->cornerRadius = 60;

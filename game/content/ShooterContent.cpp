@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
@@ -39,22 +40,8 @@ constexpr const char* kMergePopupTemplate = "Merge Popup";
 constexpr const char* kMergePopupAsset = "MergePopupData";
 const Color kInk = Color::FromHex(0x101326);
 
-SceneObject* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size, Vec2 at) {
-    SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<engine::UiRect>()->Place(anchor, size, at);
-    return o;
-}
-
 engine::UiLabel* Label(World& world, SceneObject* parent, const std::string& text, float size) {
-    SceneObject* o = world.CreateObject("Text", parent);
-    o->AddComponent<engine::UiRect>()->Stretch();
-    auto* label = o->AddComponent<engine::UiLabel>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->bold = true;
-    label->autoSize = true;
-    label->outlineColor = kInk;
-    return label;
+    return engine::UiBoldLabel(engine::UiStretchedChild(world, parent, "Text"), text, size, kInk);
 }
 
 // On the services' popup frame: the offered turret, its level and the claim button.
@@ -70,18 +57,14 @@ SceneObject* MakeMergePopup(World& world, SceneObject* parent) {
     if (!content) return root;
     if (SceneObject* title = panel->FindChild(PopupTemplates::kTitle))
         if (auto* label = title->GetComponent<engine::UiLabel>()) label->SetText("Great Merge!");
-    SceneObject* picture = Element(world, content, "Turret", {0.5f, 1}, {260, 260}, {0, -170});
+    SceneObject* picture = engine::UiChild(world, content, "Turret", {0.5f, 1}, {260, 260}, {0, -170});
     auto* image = picture->AddComponent<engine::UiImage>();
     image->raycastTarget = false;
     popup->turretImage = image;
-    popup->levelText = Label(world, Element(world, content, "Level", {0.5f, 1}, {700, 80}, {0, -340}),
+    popup->levelText = Label(world, engine::UiChild(world, content, "Level", {0.5f, 1}, {700, 80}, {0, -340}),
                              "Get a Level #level shooter", 50);
-    SceneObject* claim = Element(world, content, "Claim", {0.5f, 0.5f}, {560, 130}, {0, -150});
-    auto* plate = claim->AddComponent<engine::UiImage>();
-    plate->SetColor(Color::FromHex(0x8E24AA));
-    plate->cornerRadius = 40;
-    plate->outlineWidth = 5;
-    plate->outlineColor = kInk;
+    SceneObject* claim = engine::UiChild(world, content, "Claim", {0.5f, 0.5f}, {560, 130}, {0, -150});
+    engine::UiPlate(claim, Color::FromHex(0x8E24AA), 40, 5, kInk);
     Label(world, claim, "Claim  (ad)", 48);
     popup->claimButton = claim->AddComponent<engine::UiButton>();
     return root;

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -174,33 +175,9 @@ SceneObject* MakeStageManager(World& world, SceneObject* parent, const Project::
 
 // --- interface pieces, in canvas units (1080 x 1920) ---
 
-SceneObject* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
-                     Vec2 position) {
-    SceneObject* object = world.CreateObject(name, parent);
-    object->AddComponent<engine::UiRect>()->Place(anchor, size, position);
-    return object;
-}
-
 engine::UiLabel* Label(World& world, SceneObject* parent, const char* name, const std::string& text,
                        float fontSize) {
-    SceneObject* object = world.CreateObject(name, parent);
-    object->AddComponent<engine::UiRect>()->Stretch();
-    auto* label = object->AddComponent<engine::UiLabel>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->bold = true;
-    label->autoSize = true;
-    label->outlineColor = kInk;
-    return label;
-}
-
-engine::UiImage* Plate(SceneObject* object, Color color, float corner) {
-    auto* image = object->AddComponent<engine::UiImage>();
-    image->SetColor(color);
-    image->cornerRadius = corner;
-    image->outlineWidth = 5;
-    image->outlineColor = kInk;
-    return image;
+    return engine::UiBoldLabel(engine::UiStretchedChild(world, parent, name), text, fontSize, kInk);
 }
 
 SceneObject* MakeExpBar(World& world, SceneObject* parent) {
@@ -208,11 +185,11 @@ SceneObject* MakeExpBar(World& world, SceneObject* parent) {
     canvas->AddComponent<engine::UiCanvas>()->sortOrder = kHudCanvasOrder;
     auto* panel = canvas->AddComponent<Project::ExpPanel>();
 
-    SceneObject* level = Element(world, canvas, "Stage", {0.5f, 1}, {520, 80}, {0, -215});
+    SceneObject* level = engine::UiChild(world, canvas, "Stage", {0.5f, 1}, {520, 80}, {0, -215});
     panel->stageText = Label(world, level, "StageText", "Level 1", 60);
 
-    SceneObject* bar = Element(world, canvas, "Bar", {0.5f, 1}, {780, 64}, {0, -295});
-    Plate(bar, Color::FromHex(0x2B2F55), 32);
+    SceneObject* bar = engine::UiChild(world, canvas, "Bar", {0.5f, 1}, {780, 64}, {0, -295});
+    engine::UiPlate(bar, Color::FromHex(0x2B2F55), 32, 5, kInk);
     auto* slider = bar->AddComponent<engine::UiSlider>();
     slider->draggable = false;
     SceneObject* fillArea = world.CreateObject("FillArea", bar);
@@ -234,8 +211,8 @@ SceneObject* MakeExpBar(World& world, SceneObject* parent) {
 
 engine::UiButton* Button(World& world, SceneObject* parent, const char* name, const std::string& text,
                          Color color, Vec2 position) {
-    SceneObject* object = Element(world, parent, name, {0.5f, 0.5f}, {560, 130}, position);
-    Plate(object, color, 40);
+    SceneObject* object = engine::UiChild(world, parent, name, {0.5f, 0.5f}, {560, 130}, position);
+    engine::UiPlate(object, color, 40, 5, kInk);
     Label(world, object, "Text", text, 48);
     return object->AddComponent<engine::UiButton>();
 }
@@ -250,7 +227,7 @@ SceneObject* MakeNextStagePopup(World& world, SceneObject* parent) {
     if (!content) return root;
     if (SceneObject* title = panel->FindChild(KivExtras::PopupTemplates::kTitle))
         if (auto* label = title->GetComponent<engine::UiLabel>()) label->SetText("Stage Complete!");
-    Label(world, Element(world, content, "Body", {0.5f, 1}, {760, 120}, {0, -80}), "Text",
+    Label(world, engine::UiChild(world, content, "Body", {0.5f, 1}, {760, 120}, {0, -80}), "Text",
           "The next board is ready", 48);
 
     auto* popup = root->AddComponent<Project::NextStagePopup>();

@@ -8,6 +8,7 @@
 #include "engine/render/Icons.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
@@ -38,9 +39,12 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
+using engine::UiChild;
+using engine::UiFill;
 using engine::UiImage;
 using engine::UiLabel;
 using engine::UiRect;
+using engine::UiText;
 using engine::Vec2;
 using engine::World;
 
@@ -55,31 +59,6 @@ const Color kInk = Color::FromHex(0x1b1f3a);
 const Color kCheatPanel = Color::FromHex(0x101322, 0.9f);
 const Color kCheatButton = Color::FromHex(0x3d5afe);
 const Color kCheatDanger = Color::FromHex(0xe0574f);
-
-SceneObject* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
-                     Vec2 position = {}) {
-    SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<UiRect>()->Place(anchor, size, position);
-    return o;
-}
-
-// Tutorial visuals never take a tap from what they point at.
-UiImage* Fill(SceneObject* o, Color color, float cornerRadius, bool blocksTaps = false) {
-    auto* image = o->AddComponent<UiImage>();
-    image->SetColor(color);
-    image->cornerRadius = cornerRadius;
-    image->raycastTarget = blocksTaps;
-    return image;
-}
-
-UiLabel* Text(World& world, SceneObject* parent, const std::string& text, float size, Vec2 anchor, Vec2 box,
-              Vec2 position = {}) {
-    auto* label = Element(world, parent, "Text", anchor, box, position)->AddComponent<UiLabel>();
-    label->fontSize = size;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
-}
 
 SceneObject* ScreenCanvas(World& world, SceneObject* parent, const char* name, int order) {
     SceneObject* o = world.CreateObject(name, parent);
@@ -117,7 +96,7 @@ SceneObject* HandModel(World& world, SceneObject* parent, const char* name) {
     auto* rect = model->AddComponent<UiRect>();
     rect->Place({0, 0}, {150, 200});
     rect->SetPivot({0.5f, 1});
-    Fill(model, Color::White(), 0)->SetSprite(kTutorialHandIcon);
+    UiFill(model, Color::White(), 0, false)->SetSprite(kTutorialHandIcon);
     auto* tap = model->AddComponent<KivCore::AnimateScale>();
     tap->targetScale = 0.85f;
     tap->duration = 0.8f;
@@ -145,10 +124,10 @@ SceneObject* BuildSwipe(World& world, SceneObject* parent) {
     SceneObject* hand = world.CreateObject("Hand", root);
     hand->AddComponent<UiRect>()->Place({0, 0}, {120, 160});
     swipe->handTransform = hand;
-    SceneObject* open = Element(world, hand, "Open", {0.5f, 0.5f}, {120, 160});
-    Fill(open, Color::White(), 0)->SetSprite(kTutorialHandIcon);
-    SceneObject* closed = Element(world, hand, "Closed", {0.5f, 0.4f}, {100, 130});
-    Fill(closed, Color::FromHex(0xd8dce8), 0)->SetSprite(kTutorialHandIcon);
+    SceneObject* open = UiChild(world, hand, "Open", {0.5f, 0.5f}, {120, 160});
+    UiFill(open, Color::White(), 0, false)->SetSprite(kTutorialHandIcon);
+    SceneObject* closed = UiChild(world, hand, "Closed", {0.5f, 0.4f}, {100, 130});
+    UiFill(closed, Color::FromHex(0xd8dce8), 0, false)->SetSprite(kTutorialHandIcon);
     swipe->openModel = open;
     swipe->closeModel = closed;
     return root;
@@ -160,14 +139,14 @@ KivExtras::TutorialDialog* BuildDialog(World& world, SceneObject* canvas, const 
     SceneObject* object = world.CreateObject(name + "Dialog", canvas);
     object->AddComponent<UiRect>()->Stretch();
     auto* dialog = object->AddComponent<KivExtras::TutorialDialog>();
-    SceneObject* box = Element(world, object, "Box", {0.5f, 1}, {940, 250}, {0, -300});
-    Fill(box, kBox, 36);
+    SceneObject* box = UiChild(world, object, "Box", {0.5f, 1}, {940, 250}, {0, -300});
+    UiFill(box, kBox, 36, false);
     box->GetComponent<UiImage>()->outlineWidth = 5;
     box->GetComponent<UiImage>()->outlineColor = Color::White();
-    SceneObject* speaker = Element(world, box, "Speaker", {0, 0.5f}, {170, 170}, {30, 0});
-    Fill(speaker, kSpeaker, 85);
-    Text(world, speaker, "!", 110, {0.5f, 0.5f}, {170, 170})->SetColor(kInk);
-    UiLabel* line = Text(world, box, "", 44, {1, 0.5f}, {700, 210}, {-30, 0});
+    SceneObject* speaker = UiChild(world, box, "Speaker", {0, 0.5f}, {170, 170}, {30, 0});
+    UiFill(speaker, kSpeaker, 85, false);
+    UiText(world, speaker, "!", 110, {0.5f, 0.5f}, {170, 170})->SetColor(kInk);
+    UiLabel* line = UiText(world, box, "", 44, {1, 0.5f}, {700, 210}, {-30, 0});
     line->wrap = true;
     line->autoSize = true;
     line->hAlign = engine::HAlign::Left;
@@ -235,15 +214,15 @@ SceneObject* BuildTutorialManager(World& world, SceneObject* parent) {
 SceneObject* BuildTextPanel(World& world, SceneObject* parent) {
     world.BeginConstruction();
     SceneObject* canvas = ScreenCanvas(world, parent, kTutorialTextPanelTemplate, kDialogCanvasOrder);
-    SceneObject* panelObject = Element(world, canvas, "Panel", {0.5f, 0}, {980, 320}, {0, 240});
-    Fill(panelObject, kBox, 36);
+    SceneObject* panelObject = UiChild(world, canvas, "Panel", {0.5f, 0}, {980, 320}, {0, 240});
+    UiFill(panelObject, kBox, 36, false);
     auto* panel = panelObject->AddComponent<KivExtras::TutorialTextPanel>();
     panel->canvasGroup = panelObject->AddComponent<engine::UiGroup>();
-    SceneObject* face = Element(world, panelObject, "Speaker", {0, 1}, {160, 160}, {110, -110});
-    panel->speakerImage = Fill(face, kSpeaker, 80);
-    panel->speakerName = Text(world, panelObject, "", 40, {0, 1}, {300, 60}, {360, -60});
+    SceneObject* face = UiChild(world, panelObject, "Speaker", {0, 1}, {160, 160}, {110, -110});
+    panel->speakerImage = UiFill(face, kSpeaker, 80, false);
+    panel->speakerName = UiText(world, panelObject, "", 40, {0, 1}, {300, 60}, {360, -60});
     panel->speakerName->bold = true;
-    panel->content = Text(world, panelObject, "", 42, {0.5f, 0}, {900, 170}, {0, 100});
+    panel->content = UiText(world, panelObject, "", 42, {0.5f, 0}, {900, 170}, {0, 100});
     panel->content->wrap = true;
     panel->ease = engine::Ease::OutCubic;
     world.EndConstruction();
@@ -253,9 +232,9 @@ SceneObject* BuildTextPanel(World& world, SceneObject* parent) {
 SceneObject* BuildFinishButton(World& world, SceneObject* parent) {
     world.BeginConstruction();
     SceneObject* canvas = ScreenCanvas(world, parent, kFinishTutorialButtonTemplate, kDialogCanvasOrder);
-    SceneObject* button = Element(world, canvas, "Skip", {1, 0}, {240, 100}, {-160, 90});
-    Fill(button, kCheatDanger, 30, true);
-    Text(world, button, "Skip", 44, {0.5f, 0.5f}, {240, 100})->bold = true;
+    SceneObject* button = UiChild(world, canvas, "Skip", {1, 0}, {240, 100}, {-160, 90});
+    UiFill(button, kCheatDanger, 30);
+    UiText(world, button, "Skip", 44, {0.5f, 0.5f}, {240, 100})->bold = true;
     button->AddComponent<engine::UiButton>();
     button->AddComponent<KivExtras::FinishTutorialButton>();
     world.EndConstruction();
@@ -270,15 +249,15 @@ SceneObject* BuildCheatManager(World& world, SceneObject* parent) {
     auto* cheats = root->AddComponent<KivExtras::CheatManager>();
     root->AddComponent<KivExtras::CheatDebugger>();
     SceneObject* canvas = ScreenCanvas(world, root, "CheatCanvas", kCheatCanvasOrder);
-    SceneObject* panel = Element(world, canvas, "CheatPanel", {0, 0.5f}, {420, 1500}, {230, 0});
-    Fill(panel, kCheatPanel, 24, true);
+    SceneObject* panel = UiChild(world, canvas, "CheatPanel", {0, 0.5f}, {420, 1500}, {230, 0});
+    UiFill(panel, kCheatPanel, 24);
     cheats->cheatRoot = canvas;
 
     int row = 0;
     auto button = [&](const char* caption, Color color) {
-        SceneObject* o = Element(world, panel, caption, {0.5f, 1}, {360, 96}, {0, -70.0f - 110.0f * row++});
-        Fill(o, color, 20, true);
-        UiLabel* label = Text(world, o, caption, 38, {0.5f, 0.5f}, {340, 90});
+        SceneObject* o = UiChild(world, panel, caption, {0.5f, 1}, {360, 96}, {0, -70.0f - 110.0f * row++});
+        UiFill(o, color, 20);
+        UiLabel* label = UiText(world, o, caption, 38, {0.5f, 0.5f}, {340, 90});
         label->bold = true;
         return std::pair{o->AddComponent<engine::UiButton>(), label};
     };

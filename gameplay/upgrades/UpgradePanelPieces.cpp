@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -23,39 +24,18 @@ namespace {
 
 const Color kInk = Color::FromHex(0x101326);
 
-SceneObject* Element(engine::World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
-                     Vec2 position) {
-    SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<engine::UiRect>()->Place(anchor, size, position);
-    return o;
-}
-
-engine::UiImage* Plate(SceneObject* o, Color color, float corner) {
-    auto* image = o->AddComponent<engine::UiImage>();
-    image->SetColor(color);
-    image->cornerRadius = corner;
-    image->outlineWidth = 4;
-    image->outlineColor = kInk;
-    return image;
-}
-
 engine::UiLabel* Label(engine::World& world, SceneObject* parent, const char* name, const std::string& text,
                        float size, Vec2 anchor, Vec2 box, Vec2 position, Color color = Color::White()) {
-    SceneObject* o = Element(world, parent, name, anchor, box, position);
-    auto* label = o->AddComponent<engine::UiLabel>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->bold = true;
-    label->autoSize = true;
-    label->outlineColor = kInk;
+    auto* label =
+        engine::UiBoldLabel(engine::UiChild(world, parent, name, anchor, box, position), text, size, kInk);
     label->SetColor(color);
     return label;
 }
 
 engine::UiButton* Face(engine::World& world, SceneObject* parent, const char* name, Color color,
                        const std::string& text, engine::UiLabel** labelOut) {
-    SceneObject* o = Element(world, parent, name, {0.5f, 0}, {290, 74}, {0, 10});
-    Plate(o, color, 30);
+    SceneObject* o = engine::UiChild(world, parent, name, {0.5f, 0}, {290, 74}, {0, 10});
+    engine::UiPlate(o, color, 30, 4, kInk);
     engine::UiLabel* label = Label(world, o, "Text", text, 40, {0.5f, 0.5f}, {270, 62}, {});
     if (labelOut) *labelOut = label;
     return o->AddComponent<engine::UiButton>();
@@ -64,8 +44,8 @@ engine::UiButton* Face(engine::World& world, SceneObject* parent, const char* na
 template <class T>
 T* MakeButton(engine::World& world, SceneObject* strip, const char* title, const std::string& info,
               const ShooterUpgradeData* data, const char* id, float x, Color accent) {
-    SceneObject* root = Element(world, strip, title, {0.5f, 0.5f}, {320, 204}, {x, 0});
-    Plate(root, Color::FromHex(0x252B52), 34)->outlineColor = accent;
+    SceneObject* root = engine::UiChild(world, strip, title, {0.5f, 0.5f}, {320, 204}, {x, 0});
+    engine::UiPlate(root, Color::FromHex(0x252B52), 34, 4, kInk)->outlineColor = accent;
     auto* button = root->AddComponent<T>();
     button->id = id;
     if (data) {
@@ -88,7 +68,7 @@ T* MakeButton(engine::World& world, SceneObject* strip, const char* title, const
         Face(world, root, "Coins", Color::FromHex(0x43A047), "<sprite name=coin> #price", &price);
     button->priceText = price;
     button->rwButton = Face(world, root, "Ad", Color::FromHex(0x8E24AA), "AD  FREE", nullptr);
-    SceneObject* warning = Element(world, root, "Warning", {1, 1}, {40, 40}, {-16, -16});
+    SceneObject* warning = engine::UiChild(world, root, "Warning", {1, 1}, {40, 40}, {-16, -16});
     auto* dot = warning->AddComponent<engine::UiImage>();
     dot->SetColor(Color::FromHex(0xFF5252));
     dot->cornerRadius = 20;
@@ -105,7 +85,7 @@ ShooterPanel* UpgradePanelPieces::MakeUpgradePanel(engine::World& world, SceneOb
     SceneObject* canvas = world.CreateObject("Upgrade Panel", parent);
     canvas->AddComponent<engine::UiCanvas>()->sortOrder = kCanvasOrder;
     auto* panel = canvas->AddComponent<ShooterPanel>();
-    SceneObject* strip = Element(world, canvas, "Strip", {0.5f, 0}, {1060, 210}, {0, 110});
+    SceneObject* strip = engine::UiChild(world, canvas, "Strip", {0.5f, 0}, {1060, 210}, {0, 110});
     auto* a = MakeButton<ShooterUpgradeButton_AddShooter>(
         world, strip, "Shooter", "Level #level", tables.Find(ShooterUpgradeCatalog::kShooterId),
         ShooterUpgradeCatalog::kShooterId, -350, Color::FromHex(0x4FC3F7));

@@ -1,6 +1,7 @@
 #include "publisher/sdk/LoadingSceneBuilder.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
@@ -18,34 +19,13 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
+using engine::UiChild;
+using engine::UiFill;
 using engine::UiImage;
 using engine::UiLabel;
 using engine::UiRect;
+using engine::UiText;
 using engine::Vec2;
-
-SceneObject* Element(engine::World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
-                     Vec2 position = {}) {
-    SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<UiRect>()->Place(anchor, size, position);
-    return o;
-}
-
-UiImage* Fill(SceneObject* o, Color color, float cornerRadius = 0) {
-    auto* image = o->AddComponent<UiImage>();
-    image->SetColor(color);
-    image->cornerRadius = cornerRadius;
-    image->raycastTarget = false;
-    return image;
-}
-
-UiLabel* Text(engine::World& world, SceneObject* parent, const std::string& text, float size, Vec2 anchor,
-              Vec2 box, Vec2 position = {}) {
-    auto* label = Element(world, parent, "Text", anchor, box, position)->AddComponent<UiLabel>();
-    label->fontSize = size;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
-}
 
 }  // namespace
 
@@ -61,28 +41,28 @@ BootstrapManager* LoadingSceneBuilder::Build(engine::World& world, const std::st
     canvasObject->AddComponent<engine::UiCanvas>()->sortOrder = 100;
     SceneObject* root = world.CreateObject("Screen", canvasObject);
     root->AddComponent<UiRect>()->Stretch();
-    Fill(root, Color::FromHex(0x1b2140));
+    UiFill(root, Color::FromHex(0x1b2140), 0, false);
 
-    UiLabel* title = Text(world, root, "PEGFALL", 150, {0.5f, 0.68f}, {1000, 220});
+    UiLabel* title = UiText(world, root, "PEGFALL", 150, {0.5f, 0.68f}, {1000, 220});
     title->bold = true;
     title->SetColor(Color::FromHex(0xffd23f));
     title->outlineColor = Color::FromHex(0x0b0f24);
-    Text(world, root, "merge  &  drop", 56, {0.5f, 0.6f}, {1000, 100})->SetColor(Color::FromHex(0x9fb4ff));
+    UiText(world, root, "merge  &  drop", 56, {0.5f, 0.6f}, {1000, 100})->SetColor(Color::FromHex(0x9fb4ff));
 
-    SceneObject* track = Element(world, root, "LoadingSlider", {0.5f, 0.3f}, {820, 56});
-    Fill(track, Color::FromHex(0x0b0f24), 28)->outlineWidth = 4;
+    SceneObject* track = UiChild(world, root, "LoadingSlider", {0.5f, 0.3f}, {820, 56});
+    UiFill(track, Color::FromHex(0x0b0f24), 28, false)->outlineWidth = 4;
     track->GetComponent<UiImage>()->outlineColor = Color::FromHex(0x9fb4ff);
     SceneObject* fill = world.CreateObject("Fill", track);
     auto* fillRect = fill->AddComponent<UiRect>();
     fillRect->Stretch(6, 6, 6, 6);
-    Fill(fill, Color::FromHex(0x4cc36b), 22);
+    UiFill(fill, Color::FromHex(0x4cc36b), 22, false);
     auto* slider = track->AddComponent<engine::UiSlider>();
     slider->fillRect = fillRect;
     slider->draggable = false;
 
-    UiLabel* percent = Text(world, root, "0%", 64, {0.5f, 0.3f}, {400, 90}, {0, 90});
+    UiLabel* percent = UiText(world, root, "0%", 64, {0.5f, 0.3f}, {400, 90}, {0, 90});
     percent->bold = true;
-    UiLabel* status = Text(world, root, "", 34, {0.5f, 0.2f}, {860, 300});
+    UiLabel* status = UiText(world, root, "", 34, {0.5f, 0.2f}, {860, 300});
     status->wrap = true;
     status->hAlign = engine::HAlign::Left;
     status->vAlign = engine::VAlign::Top;
