@@ -13,7 +13,7 @@ namespace KivCore {
 
 // The subscribers of one message type. Every channel made is remembered, so
 // that the bus can drop them all at once.
-class EventChannelBase {
+class EventChannelBase : public engine::SubscriptionSource {
 public:
     virtual ~EventChannelBase() = default;
 
@@ -21,7 +21,7 @@ public:
     bool Delivering() const { return delivering_ > 0; }
     // Called when a subscription ended; entries are freed at once unless a
     // delivery is walking them.
-    void SubscriptionEnded() {
+    void SubscriptionEnded() override {
         dirty_ = true;
         if (delivering_ == 0) Compact();
     }
@@ -64,7 +64,7 @@ public:
     }
 
     Subscription Add(std::shared_ptr<SubscriptionState> state, Handler handler) {
-        state->channel = this;
+        state->source = this;
         // Entries are held by pointer so that a handler running while another
         // subscribes stays where it is when the list grows.
         entries_.push_back(std::make_unique<Entry>(Entry{state, std::move(handler)}));

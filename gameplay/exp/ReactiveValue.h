@@ -1,55 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <vector>
-
-#include "core/events/Subscription.h"
+#include "engine/reactive/ReactiveProperty.h"
 
 namespace Project {
 
-// A value that tells its subscribers when it really changes; a new
-// subscriber hears the current value at once. Subscriptions are the bus's
-// handles, so they tie to an object's lifetime the same way (AddTo).
 template <class T>
-class ReactiveValue {
-public:
-    explicit ReactiveValue(T initial = T{}) : value_(initial) {}
-    ReactiveValue(const ReactiveValue&) = delete;
-    ReactiveValue& operator=(const ReactiveValue&) = delete;
-
-    const T& Value() const { return value_; }
-    void SetValue(T value) {
-        if (value == value_) return;
-        value_ = value;
-        std::erase_if(entries_, [](const auto& e) { return !e->state->Alive(); });
-        // A handler may subscribe or set the value again: walk a snapshot and
-        // stop once a later change has taken over.
-        auto snapshot = entries_;
-        for (auto& entry : snapshot) {
-            if (!(value_ == value)) return;
-            if (entry->state->Alive()) entry->handler(value_);
-        }
-    }
-    KivCore::Subscription Subscribe(std::function<void(const T&)> handler) {
-        auto state = std::make_shared<KivCore::SubscriptionState>();
-        handler(value_);
-        entries_.push_back(std::make_shared<Entry>(Entry{state, std::move(handler)}));
-        return KivCore::Subscription(std::move(state));
-    }
-    size_t SubscriberCount() const {
-        return static_cast<size_t>(
-            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->state->Alive(); }));
-    }
-
-private:
-    struct Entry {
-        std::shared_ptr<KivCore::SubscriptionState> state;
-        std::function<void(const T&)> handler;
-    };
-    T value_;
-    std::vector<std::shared_ptr<Entry>> entries_;
-};
+using ReactiveValue = engine::ReactiveProperty<T>;
 
 }  // namespace Project

@@ -1,27 +1,25 @@
-#include "core/events/Subscription.h"
+#include "engine/reactive/Subscription.h"
 
-#include "core/events/EventChannel.h"
+namespace engine {
 
-namespace KivCore {
-
-SubscriptionDisableTrigger& SubscriptionDisableTrigger::On(engine::SceneObject& object) {
+SubscriptionDisableTrigger& SubscriptionDisableTrigger::On(SceneObject& object) {
     if (auto* existing = object.GetComponent<SubscriptionDisableTrigger>()) return *existing;
     return *object.AddComponent<SubscriptionDisableTrigger>();
 }
 
-SubscriptionTie SubscriptionTie::UntilDestroyed(const engine::Component& component) {
+SubscriptionTie SubscriptionTie::UntilDestroyed(const Component& component) {
     SubscriptionTie tie{Kind::ComponentDestroyed, {}, {}, {}, 0};
-    tie.component = const_cast<engine::Component*>(&component);
+    tie.component = const_cast<Component*>(&component);
     return tie;
 }
 
-SubscriptionTie SubscriptionTie::UntilDestroyed(const engine::SceneObject& object) {
+SubscriptionTie SubscriptionTie::UntilDestroyed(const SceneObject& object) {
     SubscriptionTie tie{Kind::ObjectDestroyed, {}, {}, {}, 0};
-    tie.object = const_cast<engine::SceneObject*>(&object);
+    tie.object = const_cast<SceneObject*>(&object);
     return tie;
 }
 
-SubscriptionTie SubscriptionTie::UntilDisabled(engine::SceneObject& object) {
+SubscriptionTie SubscriptionTie::UntilDisabled(SceneObject& object) {
     SubscriptionTie tie{Kind::ObjectDisabled, {}, {}, {}, 0};
     SubscriptionDisableTrigger& trigger = SubscriptionDisableTrigger::On(object);
     tie.trigger = &trigger;
@@ -32,11 +30,11 @@ SubscriptionTie SubscriptionTie::UntilDisabled(engine::SceneObject& object) {
 bool SubscriptionTie::Holds() const {
     switch (kind) {
         case Kind::ComponentDestroyed: {
-            engine::Component* c = component.Get();
+            Component* c = component.Get();
             return c && !c->IsDestroying();
         }
         case Kind::ObjectDestroyed: {
-            engine::SceneObject* o = object.Get();
+            SceneObject* o = object.Get();
             return o && !o->IsDestroying();
         }
         case Kind::ObjectDisabled: {
@@ -57,15 +55,15 @@ bool SubscriptionState::Alive() const {
 void Subscription::Dispose() {
     if (!state_ || !state_->active) return;
     state_->active = false;
-    if (state_->channel) state_->channel->SubscriptionEnded();
+    if (state_->source) state_->source->SubscriptionEnded();
 }
 
-Subscription& Subscription::AddTo(const engine::Component& component) {
+Subscription& Subscription::AddTo(const Component& component) {
     if (state_) state_->ties.push_back(SubscriptionTie::UntilDestroyed(component));
     return *this;
 }
 
-Subscription& Subscription::AddTo(const engine::SceneObject& object) {
+Subscription& Subscription::AddTo(const SceneObject& object) {
     if (state_) state_->ties.push_back(SubscriptionTie::UntilDestroyed(object));
     return *this;
 }
@@ -81,4 +79,4 @@ void CompositeSubscription::Dispose() {
     for (Subscription& s : items) s.Dispose();
 }
 
-}  // namespace KivCore
+}  // namespace engine
