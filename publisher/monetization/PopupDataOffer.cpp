@@ -1,8 +1,7 @@
 #include "publisher/monetization/PopupDataOffer.h"
 
 #include "core/audio/AudioStatic.h"
-#include "engine/log/Log.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Ref.h"
 
 namespace KivExtras::MonetizationSystems {
 
@@ -10,22 +9,8 @@ using KivCore::AudioStatic;
 using KivCore::DefaultAudioDataTypes;
 
 PopupOffer* PopupDataOffer::OpenPopup(engine::SceneObject* parent) const {
-    if (popupTemplate.empty()) return nullptr;
-    engine::World* world = engine::World::Current();
-    if (!world) {
-        engine::Log::Error("popup '" + popupID + "' cannot open: no world is running");
-        return nullptr;
-    }
-    engine::SceneObject* clone = world->Instantiate(popupTemplate, parent);
-    if (!clone) return nullptr;  // the world has logged the unknown template
-    auto* view = clone->GetComponent<PopupOffer>();
-    if (!view) {
-        engine::Log::Error("popup '" + popupID + "': template '" + popupTemplate +
-                           "' has no PopupOffer on its root");
-        world->Destroy(clone);
-        return nullptr;
-    }
-    view->Data = this;
+    PopupOffer* view = InstantiateView(parent, "PopupOffer");
+    if (!view) return nullptr;
     view->ActivateRewarded(hasRewardedButton);
     if (!ignoreInitalSet) {
         view->SetTitle(title);
