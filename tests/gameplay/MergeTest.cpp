@@ -14,22 +14,13 @@ namespace {
 
 class MergeTest : public shootertest::ShooterFixture {};
 
-struct FakeAds : KivCore::IPublisherPort {
-    bool grant = false;
-    std::vector<std::string> placements;
-    void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
-        placements.push_back(placement);
-        callback(grant);
-    }
-};
-
 constexpr const char* kOfferTemplate = "TestMergeOffer";
 
 class MergeOfferTest : public shootertest::ShooterFixture {
 protected:
     void SetUp() override {
         ShooterFixture::SetUp();
-        ads = std::make_shared<FakeAds>();
+        ads = std::make_shared<shootertest::FakeAds>();
         KivCore::PublisherPort::Install(ads);
         engine::Templates::Register(kOfferTemplate, [](engine::World& w, engine::SceneObject* parent) {
             engine::SceneObject* root = w.CreateObject(kOfferTemplate, parent);
@@ -62,7 +53,7 @@ protected:
         return world.FindFirst<MergePopup>();
     }
 
-    std::shared_ptr<FakeAds> ads;
+    std::shared_ptr<shootertest::FakeAds> ads;
     KivExtras::PopupDataDisplay offer;
     ShooterManager* manager = nullptr;
 };

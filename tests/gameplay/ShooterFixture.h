@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@
 #include "tests/support/TempDataDir.h"
 
 namespace shootertest {
+
+// Grants or refuses every rewarded ad and remembers the placements.
+struct FakeAds : KivCore::IPublisherPort {
+    bool grant = false;
+    std::vector<std::string> placements;
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
+        placements.push_back(placement);
+        callback(grant);
+    }
+};
 
 inline void ResetShooterState() {
     KivCore::RBuss::ClearSubs();

@@ -16,21 +16,11 @@ using KivCore::KeyValueDict;
 
 namespace {
 
-// Grants or refuses every rewarded ad and remembers the placements.
-struct FakeAds : KivCore::IPublisherPort {
-    bool grant = false;
-    std::vector<std::string> placements;
-    void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
-        placements.push_back(placement);
-        callback(grant);
-    }
-};
-
 class UpgradeTest : public shootertest::ShooterFixture {
 protected:
     void SetUp() override {
         ShooterFixture::SetUp();
-        ads = std::make_shared<FakeAds>();
+        ads = std::make_shared<shootertest::FakeAds>();
         KivCore::PublisherPort::Install(ads);
     }
 
@@ -73,7 +63,7 @@ protected:
         return d;
     }
 
-    std::shared_ptr<FakeAds> ads;
+    std::shared_ptr<shootertest::FakeAds> ads;
 };
 
 TEST_F(UpgradeTest, PriceSumsTheNearestStepOfEveryPurchaseIndex) {
