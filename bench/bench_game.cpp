@@ -44,7 +44,7 @@ int main() {
     bool ok = session.Start({.dataDir = folder.Path().string(),
                              .seed = 1,
                              .beforeScene = [&] { mid.WriteRecords(); },
-                             .afterScene = [&](engine::World& world) { mid.AddActiveSlots(world); },
+                             .afterScene = {},
                              .mode = play::AutoPlayer::Mode::PopupsOnly},
                             error);
     if (!ok) {
@@ -58,9 +58,11 @@ int main() {
             std::exit(1);
         }
     };
-    for (int f = 0; f < 600 && (Project::ShooterStatic::AllSlotList.empty() || !play::MidGame::HoldStage());
-         ++f)
+    bool grid = false;
+    for (int f = 0; f < 600 && !(grid && play::MidGame::HoldStage()); ++f) {
         step();
+        if (!grid) grid = mid.AddActiveSlots(session.World());
+    }
     for (int f = 0; f < kWarmUpFrames; ++f) step();
 
     double bestWall = 1e30;

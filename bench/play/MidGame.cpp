@@ -10,6 +10,7 @@
 #include "gameplay/shooters/ShooterSave.h"
 #include "gameplay/shooters/ShooterSlot.h"
 #include "gameplay/shooters/ShooterSpawner.h"
+#include "gameplay/shooters/ShooterStatic.h"
 #include "gameplay/stage/StageBase.h"
 #include "gameplay/stage/StageStatic.h"
 #include "services/tutorial/KTutorialSave.h"
@@ -38,21 +39,29 @@ void MidGame::WriteRecords() const {
     KSaver::SaveData<Project::ShooterSave>();
 }
 
-void MidGame::AddActiveSlots(engine::World& world) const {
+bool MidGame::AddActiveSlots(engine::World& world) const {
+    using Project::ShooterStatic;
     auto* spawner = world.FindFirst<Project::ShooterSpawner>(true);
-    if (!spawner || spawner->activeSlotList.empty()) return;
+    if (!spawner || !spawner->IsBuilt() || spawner->activeSlotList.empty()) return false;
     auto& list = spawner->activeSlotList;
     size_t authored = list.size();
+    // Built as the spawner builds its own, so each reads its entry of the record.
     for (size_t i = 0; static_cast<int>(list.size()) < activeShooters; ++i) {
         Project::ShooterSlot* beside = list[i % authored].Get();
         if (!beside) break;
-        engine::SceneObject* slot =
+        engine::SceneObject* object =
             Project::ShooterPieces::MakeSlot(world, &spawner->Owner(), true, false, 0, false);
         engine::Vec3 at = beside->GetTransform().LocalPosition();
-        slot->GetTransform().SetLocalPosition({at.x + 0.5f, at.y, at.z});
-        list.emplace_back(slot->GetComponent<Project::ShooterSlot>());
+        object->GetTransform().SetLocalPosition({at.x + 0.5f, at.y, at.z});
+        auto* slot = object->GetComponent<Project::ShooterSlot>();
+        slot->IsActiveSlot = true;
+        slot->Build("ACTIVE_SLOT_" + std::to_string(list.size()), -1);
+        list.emplace_back(slot);
+        ShooterStatic::ActiveShooterSlotList.emplace_back(slot);
+        ShooterStatic::AllSlotList.emplace_back(slot);
     }
     Project::ShooterSpawner::ActiveSlotList = list;
+    return true;
 }
 
 bool MidGame::HoldStage() {

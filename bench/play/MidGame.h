@@ -17,9 +17,10 @@ struct MidGame {
 
     // Writes the records (the data folder must be set).
     void WriteRecords() const;
-    // The authored grid has fewer active slots: the missing ones are added
-    // between them, before the grid is built from the records.
-    void AddActiveSlots(engine::World& world) const;
+    // The authored grid has fewer active slots: once it is built, the missing
+    // ones are added between them and built from the records the same way.
+    // False while the grid is not built yet.
+    bool AddActiveSlots(engine::World& world) const;
     // Once the stage is in play: it never completes, so that what is measured
     // is that stage and not the change to the next.
     static bool HoldStage();
