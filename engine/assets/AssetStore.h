@@ -49,6 +49,19 @@ public:
         return *std::any_cast<T>(&it->second);
     }
 
+    // Load, then the record's own Validate(): a non-empty answer is refused.
+    template <class T>
+    static const T& LoadValid(std::string_view name) {
+        const T& value = Load<T>(name);
+        if (std::string problem = value.Validate(); !problem.empty()) Refuse(name, problem);
+        return value;
+    }
+
+    // The AssetError for an asset that reads but breaks a rule of its own.
+    [[noreturn]] static void Refuse(std::string_view name, const std::string& problem) {
+        throw AssetError("asset " + PathOf(name).string() + ": " + problem);
+    }
+
     // Null when the asset file does not exist; throws AssetError when it exists but is bad.
     template <class T>
     static const T* TryLoad(std::string_view name) {

@@ -58,10 +58,6 @@ constexpr const char* kConsoleRowTemplate = "ConsoleRow";
 constexpr int kOverShooters = Project::ShooterPieces::kSortingLayer + 1;
 constexpr Color kInk = Color::FromHex(0x1A1A2E);
 
-[[noreturn]] void Refuse(const char* asset, const std::string& problem) {
-    throw engine::AssetError("asset " + engine::AssetStore::PathOf(asset).string() + ": " + problem);
-}
-
 // --- small builders ---
 
 engine::UiLabel* Label(World& world, SceneObject* parent, const std::string& text, float size) {
@@ -362,7 +358,7 @@ const Project::StageFeatureCatalog& LoadStageFeatures() {
     const auto& catalog =
         engine::AssetStore::Load<Project::StageFeatureCatalog>(Project::StageFeatureCatalog::kAssetName);
     if (std::string problem = catalog.Validate(); !problem.empty())
-        Refuse(Project::StageFeatureCatalog::kAssetName, problem);
+        engine::AssetStore::Refuse(Project::StageFeatureCatalog::kAssetName, problem);
     return catalog;
 }
 
@@ -380,8 +376,9 @@ void RegisterBoosterContent() {
     LoadStageFeatures();
     const auto& offer = engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kFeatureOfferAsset);
     if (offer.PopupTemplate() != kFeatureOfferPopupTemplate)
-        Refuse(kFeatureOfferAsset, "popupTemplate must be '" + std::string(kFeatureOfferPopupTemplate) +
-                                       "', not '" + offer.PopupTemplate() + "'");
+        engine::AssetStore::Refuse(kFeatureOfferAsset, "popupTemplate must be '" +
+                                                           std::string(kFeatureOfferPopupTemplate) +
+                                                           "', not '" + offer.PopupTemplate() + "'");
     engine::Templates::Register(Project::FeaturePieces::kBreakableTemplate,
                                 Project::FeaturePieces::MakeBreakable);
     engine::Templates::Register(

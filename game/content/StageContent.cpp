@@ -77,10 +77,6 @@ struct StageTemplateCatalog {
     ENGINE_JSON_FIELDS(StageTemplateCatalog, stageTemplates)
 };
 
-[[noreturn]] void Refuse(const char* asset, const std::string& problem) {
-    throw engine::AssetError("asset " + engine::AssetStore::PathOf(asset).string() + ": " + problem);
-}
-
 // "#RRGGBB"; false for anything else.
 bool ParseColor(const std::string& text, Color& out) {
     if (text.size() != 7 || text[0] != '#') return false;
@@ -93,20 +89,23 @@ bool ParseColor(const std::string& text, Color& out) {
 
 const StageTemplateCatalog& LoadStageTemplates() {
     const auto& catalog = engine::AssetStore::Load<StageTemplateCatalog>(kStageTemplatesAsset);
-    if (catalog.stageTemplates.empty()) Refuse(kStageTemplatesAsset, "stageTemplates is empty");
+    if (catalog.stageTemplates.empty())
+        engine::AssetStore::Refuse(kStageTemplatesAsset, "stageTemplates is empty");
     std::set<std::string> names;
     for (size_t i = 0; i < catalog.stageTemplates.size(); ++i) {
         const StageTemplateData& data = catalog.stageTemplates[i];
         std::string at = "stageTemplates[" + std::to_string(i) + "]";
-        if (data.name.empty()) Refuse(kStageTemplatesAsset, at + ".name is empty");
+        if (data.name.empty()) engine::AssetStore::Refuse(kStageTemplatesAsset, at + ".name is empty");
         at += " (" + data.name + ")";
-        if (!names.insert(data.name).second) Refuse(kStageTemplatesAsset, at + ": the name is used twice");
-        if (data.requiredExp <= 0) Refuse(kStageTemplatesAsset, at + ": requiredExp must be above 0");
+        if (!names.insert(data.name).second)
+            engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": the name is used twice");
+        if (data.requiredExp <= 0)
+            engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": requiredExp must be above 0");
         Color color;
         if (!ParseColor(data.backdropColor, color) || !ParseColor(data.accentColor, color))
-            Refuse(kStageTemplatesAsset, at + ": colours are written #RRGGBB");
+            engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": colours are written #RRGGBB");
         if (std::string problem = data.Layout().Validate(); !problem.empty())
-            Refuse(kStageTemplatesAsset, at + ": " + problem);
+            engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": " + problem);
     }
     return catalog;
 }
@@ -117,9 +116,9 @@ const Project::StageCatalog& LoadStageCatalog() {
     auto check = [](const std::vector<std::string>& list, const char* name) {
         for (size_t i = 0; i < list.size(); ++i)
             if (!engine::Templates::Has(list[i]))
-                Refuse(Project::StageCatalog::kAssetName, std::string(name) + "[" + std::to_string(i) +
-                                                              "] names no stage template ('" + list[i] +
-                                                              "')");
+                engine::AssetStore::Refuse(Project::StageCatalog::kAssetName,
+                                           std::string(name) + "[" + std::to_string(i) +
+                                               "] names no stage template ('" + list[i] + "')");
     };
     check(catalog.stageList, "stageList");
     check(catalog.stageLoopList, "stageLoopList");
@@ -259,7 +258,8 @@ void RegisterStageContent() {
     engine::Templates::Register(kNextStagePopupTemplate, MakeNextStagePopup);
     const auto& popupData = engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kNextStagePopupAsset);
     if (!engine::Templates::Has(popupData.PopupTemplate()))
-        Refuse(kNextStagePopupAsset, "popupTemplate names no template ('" + popupData.PopupTemplate() + "')");
+        engine::AssetStore::Refuse(kNextStagePopupAsset,
+                                   "popupTemplate names no template ('" + popupData.PopupTemplate() + "')");
     engine::Templates::Register(kExpBarTemplate, MakeExpBar);
 }
 

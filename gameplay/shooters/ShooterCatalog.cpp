@@ -52,10 +52,7 @@ std::string ShooterCatalog::Validate() const {
 }
 
 const ShooterCatalog& ShooterCatalog::Load(std::string_view name) {
-    const ShooterCatalog& catalog = engine::AssetStore::Load<ShooterCatalog>(name);
-    if (std::string problem = catalog.Validate(); !problem.empty())
-        throw engine::AssetError("asset " + engine::AssetStore::PathOf(name).string() + ": " + problem);
-    return catalog;
+    return engine::AssetStore::LoadValid<ShooterCatalog>(name);
 }
 
 }  // namespace Project

@@ -32,10 +32,7 @@ std::string StageCatalog::Validate() const {
 }
 
 const StageCatalog& StageCatalog::Load(std::string_view name) {
-    const StageCatalog& catalog = engine::AssetStore::Load<StageCatalog>(name);
-    if (std::string problem = catalog.Validate(); !problem.empty())
-        throw engine::AssetError("asset " + engine::AssetStore::PathOf(name).string() + ": " + problem);
-    return catalog;
+    return engine::AssetStore::LoadValid<StageCatalog>(name);
 }
 
 }  // namespace Project

@@ -11,10 +11,7 @@ std::string ShooterUpgradeCatalog::Validate() const {
 }
 
 const ShooterUpgradeCatalog& ShooterUpgradeCatalog::Load(std::string_view name) {
-    const auto& tables = engine::AssetStore::Load<ShooterUpgradeCatalog>(name);
-    if (std::string problem = tables.Validate(); !problem.empty())
-        throw engine::AssetError("asset " + engine::AssetStore::PathOf(name).string() + ": " + problem);
-    return tables;
+    return engine::AssetStore::LoadValid<ShooterUpgradeCatalog>(name);
 }
 
 }  // namespace Project
