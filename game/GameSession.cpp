@@ -9,6 +9,8 @@
 #include "engine/scene/World.h"
 #include "game/content/Content.h"
 #include "game/content/SceneContent.h"
+#include "publisher/PublisherPortBridge.h"
+#include "publisher/sdk/LoadingSceneBuilder.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ bool GameSession::Prepare(const SessionOptions& options, std::string& error) {
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     engine::Random::Default().Seed(options.seed);
     engine::LogFile::InstallInDataFolder();
+    // The lower layers' ads, analytics and level calls reach the publisher.
+    KivExtras::PubSystem::PublisherPortBridge::Install();
     try {
         RegisterAllContent();
     } catch (const std::exception& e) {
@@ -26,14 +30,19 @@ bool GameSession::Prepare(const SessionOptions& options, std::string& error) {
 }
 
 bool GameSession::Start(engine::World& world, std::string& error) {
-    if (!engine::Scenes::Has(kGameScene)) {
-        error = std::string("no scene named \"") + kGameScene + "\"";
-        return false;
+    // The loading screen loads the game scene behind it and shows it once the
+    // publisher's start-up chain has run.
+    for (const char* scene : {Corvane_SDK::LoadingSceneBuilder::SceneName, kGameScene}) {
+        if (!engine::Scenes::Has(scene)) {
+            error = std::string("no scene named \"") + scene + "\"";
+            return false;
+        }
     }
+    const char* first = Corvane_SDK::LoadingSceneBuilder::SceneName;
     try {
-        world.LoadScene(kGameScene);
+        world.LoadScene(first);
     } catch (const std::exception& e) {
-        error = std::string("cannot build \"") + kGameScene + "\": " + e.what();
+        error = std::string("cannot build \"") + first + "\": " + e.what();
         return false;
     }
     return true;

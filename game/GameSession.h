@@ -17,10 +17,10 @@ struct SessionOptions {
 class GameSession {
 public:
     // Points the data folder, seeds the random source, starts the log file and
-    // registers the content. False, with a one-line reason, when the content
+    // installs the publisher port and registers the content. False, with a one-line reason, when the content
     // cannot be registered (a malformed asset names itself).
     static bool Prepare(const SessionOptions& options, std::string& error);
-    // Loads "Game Scene" into the world.
+    // Loads "LoadingScene", which moves on to "Game Scene" by itself.
     static bool Start(engine::World& world, std::string& error);
     // After the world has quit: keeps the preferences.
     static void Finish();

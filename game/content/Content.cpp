@@ -6,9 +6,10 @@
 namespace game {
 
 void RegisterAllContent() {
+    // Marked only once everything is in: a run that failed on a malformed
+    // asset may try again in the same process.
     static bool done = false;
     if (done) return;
-    done = true;
     RegisterCoreContent();
     RegisterFaderContent();
     RegisterServicesContent();
@@ -20,6 +21,7 @@ void RegisterAllContent() {
     // Before the scenes: reading the manager catalogs checks every template name.
     RegisterTutorialContent();
     RegisterSceneContent();
+    done = true;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/managers/CoreManager.h"
 #include "core/save/SaveManager.h"
+#include "core/scenes/KSceneManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/update/KComponentManager.h"
 #include "core/update/UpdateManager.h"
@@ -72,6 +73,7 @@ void RegisterCoreContent() {
     RegisterManager<KivCore::KComponentManager>("KComponentManager");
     RegisterManager<KivCore::SaveManager>("SaveManager");
     RegisterManager<KivCore::SettingsManager>("SettingsManager");
+    RegisterManager<KivCore::KSceneManager>("KSceneManager");
     RegisterManager<KivCore::AudioManager>(
         "AudioManager", [](SceneObject&, KivCore::AudioManager& manager) { manager.UseDefaultAudio(); });
     RegisterManager<KivExtras::HapticManager>(

@@ -9,6 +9,8 @@
 #include "game/content/Content.h"
 #include "game/content/CoreContent.h"
 #include "game/content/StageContent.h"
+#include "game/hud/SettingsHud.h"
+#include "publisher/monetization/AdsManager.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,10 @@ void BuildGameScene(World& world, const Catalog& core, const Catalog& game) {
     world.Instantiate(kExpBarTemplate);
     for (const char* name : kOptionalHud)
         if (engine::Templates::Has(name)) world.Instantiate(name);
+    // The settings gear; the panel saves the settings when it closes.
+    SettingsHud::Build(world);
+    // The framework's ad countdown; the first one of the process stays for good.
+    world.CreateObject("AdsManager")->AddComponent<KivExtras::MonetizationSystems::AdsManager>();
 
     // Made last, so that its managers find the scene's views when they wake.
     auto* builder = world.CreateObject("Managers")->AddComponent<KivCore::KManagerBuilder>();

@@ -7,6 +7,7 @@
 #include "core/save/KSaver.h"
 #include "core/update/UpdateManager.h"
 #include "engine/scene/World.h"
+#include "engine/services/OutsideServices.h"
 #include "game/content/Content.h"
 #include "game/content/SceneContent.h"
 #include "gameplay/damage/DamageNumberManager.h"
@@ -15,6 +16,14 @@
 #include "gameplay/plinko/BallStatic.h"
 #include "gameplay/stage/StageManager.h"
 #include "gameplay/stage/StageStatic.h"
+#include "publisher/monetization/AdsManager.h"
+#include "publisher/sdk/CoreAnalyticsHelper.h"
+#include "publisher/sdk/CorvaneInitializer.h"
+#include "publisher/sdk/CorvaneMediation.h"
+#include "publisher/sdk/CorvanePopupManager.h"
+#include "publisher/sdk/GameSettings.h"
+#include "publisher/sdk/MediationHelper.h"
+#include "publisher/sdk/RemoteConfigHelper.h"
 #include "services/stock/StockStatic.h"
 
 namespace gametest {
@@ -34,6 +43,17 @@ inline void ResetGameProcess() {
     Project::BallStatic::ResetForTests();
     Project::BallCollectorController::ResetForTests();
     Project::DamageNumberManager::ResetForTests();
+    // The publisher's start-up chain: a second boot in one process would
+    // otherwise wait for a consent that already came.
+    engine::OutsideServices::ResetForTests();
+    Corvane_SDK::CoreAnalyticsHelper::ResetForTests();
+    Corvane_SDK::MediationHelper::ResetForTests();
+    Corvane_SDK::RemoteConfigHelper::ResetForTests();
+    Corvane_SDK::GameSettings::ResetForTests();
+    Corvane_SDK::CorvaneInitializer::IsInitialized = false;
+    Corvane_SDK::CorvanePopupManager::activePopups.clear();
+    Corvane_SDK::CorvaneMediation::OnAttributionChanged.clear();
+    KivExtras::MonetizationSystems::AdsManager::Instance.Reset();
 }
 
 // Registers the content (once per process) and loads the game scene into a

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(StartupSavesTest, AnEmptyDataFolderGetsEverySaveFileWithItsDefaults) {
-    ASSERT_EQ(RunGame(folder.Path().string(), "0.5"), 0);
+    ASSERT_EQ(RunGame(folder.Path().string(), "2.5"), 0);
     for (const char* name : {"ShooterSave.kiv", "StockSave.kiv", "Settings.kiv", "GlobalMain.kiv",
                              "IngameMain.kiv", "Popup_Global.kiv"})
         EXPECT_TRUE(Files::Exists(folder.File(name))) << name;
@@ -56,7 +56,7 @@ TEST_F(StartupSavesTest, AnEmptyDataFolderGetsEverySaveFileWithItsDefaults) {
 }
 
 TEST_F(StartupSavesTest, ABrokenSaveFileIsKeptAsideAndTheGameStartsFromDefaults) {
-    ASSERT_EQ(RunGame(folder.Path().string(), "0.5"), 0);
+    ASSERT_EQ(RunGame(folder.Path().string(), "2.5"), 0);
     std::string fresh = Read("ShooterSave.kiv");
     struct Case {
         const char* name;
@@ -69,7 +69,7 @@ TEST_F(StartupSavesTest, ABrokenSaveFileIsKeptAsideAndTheGameStartsFromDefaults)
         ASSERT_TRUE(Files::WriteWhole(folder.File("ShooterSave.kiv"), c.contents));
         ASSERT_TRUE(Files::WriteWhole(folder.File("StockSave.kiv"), c.contents));
         testsupport::LogRecorder log;
-        ASSERT_EQ(RunGame(folder.Path().string(), "2", &log), 0);
+        ASSERT_EQ(RunGame(folder.Path().string(), "4", &log), 0);
         EXPECT_TRUE(log.Contains("ShooterSave starts from its defaults"));
         EXPECT_EQ(Read("ShooterSave.kiv.bad"), c.contents);
         EXPECT_EQ(Read("StockSave.kiv.bad"), c.contents);

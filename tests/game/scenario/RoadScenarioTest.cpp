@@ -93,6 +93,8 @@ TEST_F(RoadScenario, BallsArePaidAFullBarEndsTheStageAndContinuingStartsTheNext)
     EXPECT_EQ(stageLog, (std::vector<std::string>{"started 0", "finished 0", "changed 0"}));
     std::vector<int> multipliers = Multipliers();
     ASSERT_GE(multipliers.size(), 5u);
+    // A fresh game starts the tutorial, whose first step empties the purse.
+    payouts.clear();
 
     // Balls one at a time, so each payout is known to be that ball's.
     const int levels[] = {0, 2, 4};
