@@ -128,6 +128,10 @@ TEST_F(BootTest, EveryManagerOfTheGameSceneIsThereOnce) {
     };
     for (const auto& [name, set] : instances) EXPECT_TRUE(set) << name << ".Instance";
 
+    // The music plays from the game scene on.
+    ASSERT_NE(KivCore::AudioManager::Instance->musicSource.Get(), nullptr);
+    EXPECT_TRUE(KivCore::AudioManager::Instance->musicSource->IsPlaying());
+
     // Those without an Instance of their own: one each in the world.
     EXPECT_EQ(Count<KivCore::UpdateManager>(world), 1u);
     EXPECT_EQ(Count<KivExtras::PopupManager>(world), 1u);
