@@ -49,8 +49,10 @@ using engine::Vec2;
 using engine::World;
 
 // Above the game's views and popups, below the fader.
-constexpr int kDialogCanvasOrder = 80;
-constexpr int kHandCanvasOrder = 85;
+// Above the board's HUD and the upgrade panel (90 to 100), below the
+// settings panel (450) and popups (500).
+constexpr int kDialogCanvasOrder = 300;
+constexpr int kHandCanvasOrder = 310;
 constexpr int kCheatCanvasOrder = 95;
 
 const Color kBox = Color::FromHex(0x243056, 0.94f);
@@ -133,13 +135,13 @@ SceneObject* BuildSwipe(World& world, SceneObject* parent) {
     return root;
 }
 
-// One task's speech box near the top of the screen, with the speaker at its
-// left. The line is typed out as it is set.
+// One task's speech box over the middle of the board, clear of the slot rows
+// and the buttons the task points at, with the speaker at its left. The line is typed out as it is set.
 KivExtras::TutorialDialog* BuildDialog(World& world, SceneObject* canvas, const std::string& name) {
     SceneObject* object = world.CreateObject(name + "Dialog", canvas);
     object->AddComponent<UiRect>()->Stretch();
     auto* dialog = object->AddComponent<KivExtras::TutorialDialog>();
-    SceneObject* box = UiChild(world, object, "Box", {0.5f, 1}, {940, 250}, {0, -300});
+    SceneObject* box = UiChild(world, object, "Box", {0.5f, 0.5f}, {940, 250}, {0, -80});
     UiFill(box, kBox, 36, false);
     box->GetComponent<UiImage>()->outlineWidth = 5;
     box->GetComponent<UiImage>()->outlineColor = Color::White();
