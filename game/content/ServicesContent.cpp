@@ -81,7 +81,9 @@ SceneObject* BuildCounterCard(World& world, SceneObject* parent, const StockLook
     plate->outlineWidth = 4;
     plate->outlineColor = look.color;
     plate->raycastTarget = false;
-    auto* icon = UiChild(world, root, "Icon", {0, 0.5f}, {84, 84}, {54, 0})->AddComponent<UiImage>();
+    // Placed by its left edge (the pivot follows the anchor), so the balance
+    // beside it starts clear of the picture.
+    auto* icon = UiChild(world, root, "Icon", {0, 0.5f}, {84, 84}, {14, 0})->AddComponent<UiImage>();
     icon->SetSprite(look.icon);
     icon->raycastTarget = false;
     UiLabel* text = Label(world, root, "Amount", 56, {0.5f, 0.5f}, {190, 90}, {40, 0});
