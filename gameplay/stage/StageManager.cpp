@@ -119,7 +119,10 @@ engine::Routine StageManager::Swing(StageBase& stage, StageBase& old) {
     old.Owner().GetTransform().SetParent(&pivot->GetTransform(), true);
 
     stage.DisableInstant();
-    if (!StageChangeStartFunc.Empty()) co_await StageChangeStartFunc.Invoke(engine::LifeLink(Owner()));
+    // The owner link is named first: GCC 12 destroys temporaries of a co_await
+    // expression twice, and this one holds a reference count.
+    const engine::LifeLink owner(Owner());
+    if (!StageChangeStartFunc.Empty()) co_await StageChangeStartFunc.Invoke(owner);
     if (oldRef) co_await oldRef->DisableAsync();
 
     engine::Ref<engine::SceneObject> envRef(env);
@@ -143,7 +146,7 @@ engine::Routine StageManager::Swing(StageBase& stage, StageBase& old) {
         GetWorld().Destroy(&oldRef->Owner());
     }
     co_await newRef->EnableAsync();
-    if (!StageChangeEndFunc.Empty()) co_await StageChangeEndFunc.Invoke(engine::LifeLink(Owner()));
+    if (!StageChangeEndFunc.Empty()) co_await StageChangeEndFunc.Invoke(owner);
 }
 
 }  // namespace Project
