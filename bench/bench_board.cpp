@@ -2,7 +2,7 @@
 // collectors paying coins and experience with floating numbers, balls spawned
 // to replace the collected ones) and, in the same process, the same board on
 // Box2D directly with collected balls replaced by new bodies. Then the cost of
-// the stock record write that every payout makes.
+// one stock record write.
 
 #include <box2d/box2d.h>
 
@@ -31,6 +31,7 @@
 #include "gameplay/plinko/BallStatic.h"
 #include "gameplay/plinko/BoardLayout.h"
 #include "gameplay/plinko/BoardPieces.h"
+#include "services/stock/StockManager.h"
 #include "services/stock/StockStatic.h"
 
 using namespace engine;
@@ -71,6 +72,8 @@ public:
         SceneObject* managers = world_.Instantiate("BallManager");
         managers->GetComponent<Project::BallManager>()->KAwake();
         world_.Instantiate("DamageNumberManager")->GetComponent<Project::DamageNumberManager>()->KAwake();
+        // As in the game scene: earnings reach the stock record at a frame's end.
+        world_.CreateObject("StockManager")->AddComponent<KivExtras::StockManager>()->KStart();
         Project::ExpStatic::SetMaxExp(int64_t{1} << 60);
         SceneObject* root = world_.CreateObject("Stage");
         board_ = Project::BuildBoard(world_, root, layout);
@@ -236,7 +239,7 @@ std::string LoadAverage() {
 
 }  // namespace
 
-// The data folder (where every payout writes the stock record) is made under
+// The data folder (where the stock record is written) is made under
 // $BENCH_DATA_BASE when set (a memory file system shows the frame without the
 // disc), else under the system's temporary folder.
 int main() {
@@ -266,11 +269,12 @@ int main() {
     float coins = KivExtras::StockStatic::GetStock(KivExtras::StockTypes::Coin) - coinsBefore;
     double collectedPerStep = static_cast<double>(game.Replaced() - replacedBefore) / kSteps;
 
-    // The record write alone: one IncreaseStock, as one payout makes it.
+    // The record write alone, as a payout made it before earnings were
+    // throttled to a few writes a second.
     std::vector<double> writes;
     for (int i = 0; i < kWrites; ++i) {
         auto t0 = Clock::now();
-        KivExtras::StockStatic::IncreaseStock(KivExtras::StockTypes::Coin, 1);
+        KivExtras::StockStatic::SaveStocks();
         writes.push_back(Micros(t0, Clock::now()));
     }
 
@@ -290,7 +294,7 @@ int main() {
     std::printf("ratio game / raw: median %.3fx (target at most 1.2x), p99 %.3fx\n", g.median / r.median,
                 g.p99 / r.p99);
     std::printf("median of the step-by-step ratios: %.3fx\n", paired.median);
-    std::printf("%-32s %10.1f %10.1f %10.1f\n", "stock record write (1 payout)", w.median, w.p90, w.p99);
+    std::printf("%-32s %10.1f %10.1f %10.1f\n", "stock record write (one file)", w.median, w.p90, w.p99);
     std::printf("load average while measured: %s", LoadAverage().c_str());
     std::filesystem::remove_all(data);
     return 0;

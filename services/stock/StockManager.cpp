@@ -14,13 +14,31 @@ void StockManager::KStart() {
     if (!record.IsFirstTimeStocksGiven) record.IsFirstTimeStocksGiven = true;
 }
 
+void StockManager::OnEnable() {
+    KManagerBase::OnEnable();
+    StockStatic::AddEarningsWriter(1);
+}
+
 void StockManager::OnDisable() {
     KManagerBase::OnDisable();
+    StockStatic::AddEarningsWriter(-1);
     StockStatic::SaveStocks();
+}
+
+void StockManager::OnLateFrame() {
+    StockStatic::FlushStocks(false);
 }
 
 void StockManager::OnFocusChanged(bool focused) {
     if (!focused) StockStatic::SaveStocks();
+}
+
+void StockManager::OnPauseChanged(bool paused) {
+    if (paused) StockStatic::FlushStocks(true);
+}
+
+void StockManager::OnQuit() {
+    StockStatic::FlushStocks(true);
 }
 
 }  // namespace KivExtras

@@ -1,5 +1,7 @@
 #include "services/stock/StockStatic.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -61,6 +63,17 @@ float& Entry(std::map<StockTypes, float>& map, StockTypes stock) {
     return map.try_emplace(stock, 0.0f).first->second;
 }
 
+struct EarningsWrites {
+    int writers = 0;
+    bool pending = false;
+    std::chrono::steady_clock::time_point last{};
+};
+
+EarningsWrites& Writes() {
+    static EarningsWrites writes;
+    return writes;
+}
+
 }  // namespace
 
 std::map<StockTypes, float>& StockStatic::StockValuesDict() {
@@ -97,7 +110,13 @@ void StockStatic::IncreaseStock(StockTypes stock, float amount) {
     StockValuesDict()[stock] = changed;
     IncreaseTempStock(stock, amount);
     PublishValueChangedREvent(stock, old, GetStock(stock));
-    SaveStocks();
+    if (Writes().writers > 0) {
+        // The live record follows at once, so a save of every record carries it.
+        KivCore::KSaver::GetSaveData<StockSave>().SetStockValue(stock, GetStock(stock));
+        Writes().pending = true;
+    } else {
+        SaveStocks();
+    }
 }
 
 void StockStatic::DecreaseStock(StockTypes stock, float amount) {
@@ -198,7 +217,30 @@ void StockStatic::LoadStocks() {
 void StockStatic::SaveStocks() {
     auto& record = KivCore::KSaver::GetSaveData<StockSave>();
     for (const auto& [stock, value] : StockValuesDict()) record.SetStockValue(stock, value);
+    Writes().pending = false;
+    Writes().last = std::chrono::steady_clock::now();
     record.Save();
+}
+
+bool StockStatic::StockWritePending() {
+    return Writes().pending;
+}
+
+void StockStatic::FlushStocks(bool force) {
+    EarningsWrites& writes = Writes();
+    if (!writes.pending) return;
+    if (!force) {
+        std::chrono::duration<double> since = std::chrono::steady_clock::now() - writes.last;
+        if (since.count() < EarningsWriteInterval) return;
+    }
+    SaveStocks();
+}
+
+void StockStatic::AddEarningsWriter(int delta) {
+    EarningsWrites& writes = Writes();
+    writes.writers = std::max(0, writes.writers + delta);
+    // The last writer gone: nothing would write what is pending.
+    if (writes.writers == 0) FlushStocks(true);
 }
 
 namespace {
@@ -285,6 +327,7 @@ void StockStatic::ResetProcessStateForTests() {
     TempStockValuesDict().clear();
     ValueChangedEvent().reset();
     StockOutEvent().reset();
+    Writes() = {};
 }
 
 void StockStatic::PublishValueChangedREvent(StockTypes stock, float unchanged, float changed) {

@@ -47,6 +47,22 @@ public:
     static void LoadStocks();
     static void SaveStocks();
 
+    // Earnings arrive several times a frame on a full board, and each write of
+    // the record costs a file replacement. While a StockManager runs, an
+    // increase therefore only marks the record; the manager writes it at the
+    // end of a frame, at most once per EarningsWriteInterval of wall time, and
+    // at once when the game loses focus, pauses or is left. Decreases (spending)
+    // always write at once, together with any earnings still pending, so a
+    // purchase never outlives its price on the disc. Without a running manager
+    // every change writes at once.
+    static inline double EarningsWriteInterval = 0.25;
+    static bool StockWritePending();
+    // Writes the record when a write is pending and the interval has passed
+    // since the last write (or at once with force).
+    static void FlushStocks(bool force);
+    // Counted by StockManager while it is enabled.
+    static void AddEarningsWriter(int delta);
+
     // Pickups fly to the stock's counter; each credits its share on arrival,
     // then calls onFinished. With no pickup controller in the scene nothing is
     // credited.

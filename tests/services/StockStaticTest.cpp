@@ -279,6 +279,54 @@ TEST_F(StockStaticTest, ManagerStartsTheBalancesAndSavesWhenFocusIsLost) {
             R"({"IsFirstTimeStocksGiven":true,"StocksSaveList":[{"stockId":0,"stockValue":0.0},{"stockId":1,"stockValue":0.0},{"stockId":2,"stockValue":4.0}]})");
 }
 
+// A full board pays several times a frame; with a manager running, earnings
+// reach the file at a frame's end, throttled, while spending and leaving the
+// game write at once.
+TEST_F(StockStaticTest, WithAManagerEarningsAreWrittenThrottledAndSpendingAtOnce) {
+    auto coinsInFile = [this] {
+        const std::string key = R"({"stockId":0,"stockValue":)";
+        std::string file = File();
+        size_t at = file.find(key);
+        if (at == std::string::npos) return std::string();
+        at += key.size();
+        return file.substr(at, file.find('}', at) - at);
+    };
+    const double interval = StockStatic::EarningsWriteInterval;
+    StockStatic::EarningsWriteInterval = 3600;
+    {
+        engine::World world;
+        world.CreateObject("Stock")->AddComponent<StockManager>()->KStart();
+        world.Step(1.0 / 60);
+        EXPECT_EQ(coinsInFile(), "0.0");
+
+        StockStatic::IncreaseStock(StockTypes::Coin, 5);
+        EXPECT_EQ(coinsInFile(), "0.0") << "written within the frame";
+        EXPECT_EQ(KSaver::GetSaveData<StockSave>().GetStockValue(StockTypes::Coin), 5) << "live record";
+        world.Step(1.0 / 60);
+        EXPECT_EQ(coinsInFile(), "5.0") << "the first earnings wait for no interval";
+
+        StockStatic::IncreaseStock(StockTypes::Coin, 2);
+        world.Step(1.0 / 60);
+        EXPECT_EQ(coinsInFile(), "5.0") << "a second write inside the interval";
+        EXPECT_TRUE(StockStatic::StockWritePending());
+
+        StockStatic::DecreaseStock(StockTypes::Coin, 1);
+        EXPECT_EQ(coinsInFile(), "6.0") << "spending carries the pending earnings";
+
+        StockStatic::IncreaseStock(StockTypes::Coin, 4);
+        world.SetPaused(true);
+        EXPECT_EQ(coinsInFile(), "10.0") << "pausing writes";
+        world.SetPaused(false);
+
+        StockStatic::IncreaseStock(StockTypes::Coin, 1);
+        world.Quit();
+        EXPECT_EQ(coinsInFile(), "11.0") << "quitting writes";
+    }
+    StockStatic::IncreaseStock(StockTypes::Coin, 1);
+    EXPECT_EQ(coinsInFile(), "12.0") << "with no manager left every change writes";
+    StockStatic::EarningsWriteInterval = interval;
+}
+
 TEST_F(StockStaticTest, SpawnRequestsOnePickupPerShareAndCreditsOnArrival) {
     std::vector<StockSpawnerREvents::FinishedCallback> arrivals;
     RBuss::OnEvent<StockSpawnerREvents::SpawnStockREvent>().Subscribe(

@@ -39,6 +39,7 @@ class RoadScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         gametest::ResetGameProcess();
+        KivExtras::StockStatic::EarningsWriteInterval = 0;
         gametest::LoadGameScene(world);
         RBuss::OnEvent<StageREvents::StageChangeProcessStartedREvent>().Subscribe(
             [this](const auto& e) { stageLog.push_back("started " + std::to_string(e.Stage->StageIndex)); });
@@ -57,7 +58,11 @@ protected:
             if (!payouts.empty() && e.Delta > 0) payouts.back().exp = e.Delta;
         });
     }
-    void TearDown() override { gametest::ResetGameProcess(); }
+    const double interval = KivExtras::StockStatic::EarningsWriteInterval;
+    void TearDown() override {
+        gametest::ResetGameProcess();
+        KivExtras::StockStatic::EarningsWriteInterval = interval;
+    }
 
     BallBase* Drop(int level, float x) {
         BallBase* ball = BallStatic::BallCatalog->GetSpawnedBall(level);
@@ -128,6 +133,7 @@ TEST_F(RoadScenario, BallsArePaidAFullBarEndsTheStageAndContinuingStartsTheNext)
     }
     EXPECT_EQ(StockStatic::GetStock(StockTypes::Coin), coins);
     EXPECT_EQ(ExpStatic::Temp().CurrentExpRP.Value(), static_cast<int64_t>(coins));
+    world.Step(1.0 / 60);  // earnings reach the file at a frame's end
     std::string stockFile = engine::Files::Read(dir.File("StockSave.kiv")).contents;
     EXPECT_NE(stockFile.find(std::to_string(static_cast<int>(coins))), std::string::npos) << stockFile;
 
