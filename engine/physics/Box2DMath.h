@@ -31,6 +31,18 @@ inline Quat RotationZ(float radians) {
     return {0, 0, std::sin(h), std::cos(h)};
 }
 
+// The same rotation from the cosine and sine a Box2D body keeps, without
+// trigonometry: written back for every moving body every step. The half angle
+// comes from whichever of its cosine and sine is the larger, for precision.
+inline Quat RotationZ(const b2Rot& r) {
+    if (r.c >= 0) {
+        float w = std::sqrt(0.5f * (1 + r.c));
+        return {0, 0, r.s / (2 * w), w};
+    }
+    float z = std::copysign(std::sqrt(0.5f * (1 - r.c)), r.s);
+    return {0, 0, z, r.s / (2 * z)};
+}
+
 inline Vec2 Rotate(Vec2 v, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
     return {c * v.x - s * v.y, s * v.x + c * v.y};

@@ -95,7 +95,7 @@ void PhysicsSystem::DispatchSide(size_t i, bool sideB) {
             Component& c = *object->Components()[k];
             // live() found this side's collider active, so its object and the
             // body's object above it are too: only the component's own state is left.
-            if (!c.Enabled() || c.IsDestroying()) continue;
+            if (!c.Enabled() || c.IsDestroying() || !c.HandlesContact(q[i].trigger, q[i].begin)) continue;
             ContactEvent e = q[i];
             Deliver(owner_, c, e, sideB, *other());
             if (!live()) return;

@@ -321,14 +321,15 @@ void RigidBody::PreStep(float dt) {
 }
 
 void RigidBody::WriteTransform() {
-    b2Vec2 p = body_->GetPosition();
+    const b2Transform& xf = body_->GetTransform();
+    b2Vec2 p = xf.p;
     Transform& t = GetTransform();
     if (t.Parent()) {
         t.SetPosition({p.x, p.y, worldZ_});
-        if (!freezeRotation_) t.SetRotation(RotationZ(body_->GetAngle()));
+        if (!freezeRotation_) t.SetRotation(RotationZ(xf.q));
     } else {
         t.SetLocalPosition({p.x, p.y, worldZ_});
-        if (!freezeRotation_) t.SetLocalRotation(RotationZ(body_->GetAngle()));
+        if (!freezeRotation_) t.SetLocalRotation(RotationZ(xf.q));
     }
     syncedLocalPosition_ = t.LocalPosition();
     syncedLocalRotation_ = t.LocalRotation();

@@ -1,5 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/SceneObject.h"
@@ -8,26 +10,43 @@
 namespace engine {
 
 void TrailRenderer::Clear() {
-    points_.clear();
+    head_ = count_ = 0;
 }
 
 void TrailRenderer::OnEnable() {
-    points_.clear();
+    Clear();
 }
 
-void TrailRenderer::OnLateFrame() {
-    double now = GetWorld().GetTime().Now();
-    while (!points_.empty() && now - points_.front().time > lifetime) points_.pop_front();
+void TrailRenderer::Push(Point point) {
+    if (count_ == ring_.size()) {
+        std::vector<Point> grown;
+        grown.reserve(std::max<size_t>(8, ring_.size() * 2));
+        for (size_t i = 0; i < count_; ++i) grown.push_back(At(i));
+        grown.resize(grown.capacity());
+        ring_.swap(grown);
+        head_ = 0;
+    }
+    ring_[(head_ + count_) % ring_.size()] = point;
+    ++count_;
+}
+
+void TrailRenderer::Sample(double now) {
+    while (count_ > 0 && now - ring_[head_].time > lifetime) {
+        head_ = (head_ + 1) % ring_.size();
+        --count_;
+    }
     if (!emitting) return;
     Vec2 p = GetTransform().Position().XY();
-    if (points_.empty() || Vec2::Distance(points_.back().position, p) >= minVertexDistance)
-        points_.push_back({p, now});
+    if (count_ == 0 || Vec2::Distance(At(count_ - 1).position, p) >= minVertexDistance) Push({p, now});
 }
 
 void TrailRenderer::Draw(DrawContext& context) {
-    if (!context.camera || lifetime <= 0) return;
-    std::vector<Point> pts(points_.begin(), points_.end());
     double now = GetWorld().GetTime().Now();
+    Sample(now);
+    if (!context.camera || lifetime <= 0) return;
+    std::vector<Point> pts;
+    pts.reserve(count_ + 1);
+    for (size_t i = 0; i < count_; ++i) pts.push_back(At(i));
     if (emitting) {
         Vec2 head = GetTransform().Position().XY();
         if (pts.empty() || Vec2::Distance(pts.back().position, head) > 1e-4f) pts.push_back({head, now});

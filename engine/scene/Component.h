@@ -47,10 +47,16 @@ public:
     virtual void OnDisable() {}
     // At the end of the frame in which the component or its object was destroyed.
     virtual void OnDestroyed() {}
-    virtual void OnTriggerEntered(Collider& /*other*/) {}
-    virtual void OnCollisionEntered(const Collision& /*collision*/) {}
-    virtual void OnTriggerExited(Collider& /*other*/) {}
-    virtual void OnCollisionExited(const Collision& /*collision*/) {}
+    // Contact hooks: as with the tick hooks, a component that does not
+    // override one is not offered that kind of contact again.
+    virtual void OnTriggerEntered(Collider& /*other*/) { skippedContacts_ |= kTriggerEnter; }
+    virtual void OnCollisionEntered(const Collision& /*collision*/) { skippedContacts_ |= kCollisionEnter; }
+    virtual void OnTriggerExited(Collider& /*other*/) { skippedContacts_ |= kTriggerExit; }
+    virtual void OnCollisionExited(const Collision& /*collision*/) { skippedContacts_ |= kCollisionExit; }
+    // False once the hook for this kind of contact was found not overridden.
+    bool HandlesContact(bool trigger, bool begin) const {
+        return !(skippedContacts_ & ContactBit(trigger, begin));
+    }
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnPauseChanged(bool /*paused*/) {}
     virtual void OnQuit() {}
@@ -68,6 +74,12 @@ private:
     bool destroying_ = false;
     static constexpr uint8_t kPhysicsHook = 1 << 1, kFrameHook = 1 << 2, kLateHook = 1 << 3;
     uint8_t skippedHooks_ = 0;
+    static constexpr uint8_t kTriggerEnter = 1 << 0, kTriggerExit = 1 << 1, kCollisionEnter = 1 << 2,
+                             kCollisionExit = 1 << 3;
+    static constexpr uint8_t ContactBit(bool trigger, bool begin) {
+        return trigger ? (begin ? kTriggerEnter : kTriggerExit) : (begin ? kCollisionEnter : kCollisionExit);
+    }
+    uint8_t skippedContacts_ = 0;
     // Index in each of the world's tick lists (all running, physics, frame, late).
     int32_t slots_[4] = {-1, -1, -1, -1};
 };

@@ -7,33 +7,31 @@
 
 namespace engine {
 
-Vec3 Transform::Position() const {
-    const Transform* p = Parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+void Transform::Compose() const {
+    if (const Transform* p = Parent()) {
+        p->Refresh();
+        world_.position = p->world_.position + p->world_.rotation * Vec3::Scale(p->world_.scale, localPosition_);
+        world_.rotation = p->world_.rotation * localRotation_;
+        world_.scale = Vec3::Scale(p->world_.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldValid_ = true;
+}
+
+void Transform::InvalidateTree() {
+    worldValid_ = false;
+    for (auto& child : owner_.children_) child->transform_.Invalidate();
 }
 
 void Transform::SetPosition(Vec3 pos) {
     const Transform* p = Parent();
-    localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
-}
-
-Quat Transform::Rotation() const {
-    const Transform* p = Parent();
-    return p ? p->Rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
 
 void Transform::SetRotation(Quat q) {
     const Transform* p = Parent();
-    localRotation_ = p ? p->Rotation().Inverse() * q : q;
-}
-
-Vec3 Transform::LossyScale() const {
-    const Transform* p = Parent();
-    return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
-}
-
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Position() + Rotation() * Vec3::Scale(LossyScale(), local);
+    SetLocalRotation(p ? p->Rotation().Inverse() * q : q);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -65,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 
     Scene* scene = owner_.GetScene();
     owner_.parent_ = newParent;
+    Invalidate();
     if (newParent) {
         owner_.scene_ = nullptr;
         newParent->children_.push_back(std::move(self));
@@ -79,7 +78,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetRotation(rot);
         Vec3 ps = newParent ? newParent->transform_.LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
 
     bool nowActive = owner_.ActiveInHierarchy();

@@ -7,8 +7,10 @@ namespace engine {
 class SceneObject;
 
 // Pose of a scene object relative to its parent. The world pose is composed
-// from the parent chain on demand: boards are shallow, so this stays cheap and
-// never goes stale.
+// from the parent chain when first asked for and kept until this transform or
+// one above it changes: a board full of balls reads each pose several times a
+// frame (physics, trails, drawing). The kept pose is always what composing the
+// chain afresh would give.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -16,24 +18,45 @@ public:
     SceneObject& Owner() const { return owner_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Invalidate();
+    }
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        Invalidate();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Invalidate();
+    }
     Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+    void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
 
-    Vec3 Position() const;
+    Vec3 Position() const {
+        Refresh();
+        return world_.position;
+    }
     void SetPosition(Vec3 p);
-    Quat Rotation() const;
+    Quat Rotation() const {
+        Refresh();
+        return world_.rotation;
+    }
     void SetRotation(Quat q);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     // World scale, ignoring the skew that rotated non-uniform parents would add.
-    Vec3 LossyScale() const;
+    Vec3 LossyScale() const {
+        Refresh();
+        return world_.scale;
+    }
 
-    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 TransformPoint(Vec3 local) const {
+        Refresh();
+        return world_.position + world_.rotation * Vec3::Scale(world_.scale, local);
+    }
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
@@ -53,10 +76,30 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
 private:
+    struct Pose {
+        Vec3 position{};
+        Quat rotation{};
+        Vec3 scale{1, 1, 1};
+    };
+
+    void Refresh() const {
+        if (!worldValid_) Compose();
+    }
+    void Compose() const;
+    // A kept world pose implies kept poses all the way up (composing one
+    // composes its parent first), so a transform found already stale has
+    // stale children too and the walk stops there.
+    void Invalidate() {
+        if (worldValid_) InvalidateTree();
+    }
+    void InvalidateTree();
+
     SceneObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    mutable Pose world_;
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace engine

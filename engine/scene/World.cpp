@@ -172,8 +172,11 @@ void World::DisableComponent(Component& c) {
 void World::RemoveFromList(Component& c, int list) {
     int32_t& slot = c.slots_[list];
     if (slot < 0) return;
-    lists_[list].items[slot] = nullptr;
-    ++lists_[list].holes;
+    TickList& t = lists_[list];
+    t.items[slot] = nullptr;
+    size_t at = static_cast<size_t>(slot);
+    t.firstHole = t.holes == 0 ? at : std::min(t.firstHole, at);
+    ++t.holes;
     slot = -1;
 }
 
@@ -395,9 +398,13 @@ void World::Tick(int list, const char* hook, F&& f) {
 void World::CompactRunning() {
     for (int list = kAllList; list <= kLateList; ++list) {
         TickList& t = lists_[list];
-        if (t.holes == 0) continue;
-        size_t out = 0;
-        for (Component* c : t.items) {
+        // Ticks step over holes, so a full board losing a few balls a frame
+        // closes them only once they add up; and only from the first one, as
+        // the items before it keep their places.
+        if (t.holes == 0 || t.holes * 8 < t.items.size()) continue;
+        size_t out = t.firstHole;
+        for (size_t i = t.firstHole; i < t.items.size(); ++i) {
+            Component* c = t.items[i];
             if (!c) continue;
             c->slots_[list] = static_cast<int32_t>(out);
             t.items[out++] = c;

@@ -217,10 +217,11 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] persistent, back() active
     // Enabled components on active objects, in enable order: [0] all of them,
     // then those that take part in the physics-step, frame and late-frame hooks.
-    // Disabling leaves a null that the end of the frame compacts away.
+    // Disabling leaves a null; a frame's end compacts them once they add up.
     struct TickList {
         std::vector<Component*> items;
         size_t holes = 0;
+        size_t firstHole = 0;  // meaningful while holes > 0
     };
     static constexpr int kAllList = 0, kPhysicsList = 1, kFrameList = 2, kLateList = 3;
     TickList lists_[4];

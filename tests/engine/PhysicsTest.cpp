@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Box2DMath.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "tests/support/LogRecorder.h"
 
@@ -440,3 +441,18 @@ TEST_F(PhysicsTest, ContactsReachTheBodysObjectAndExitsOfDestroyedBallsComeTheSa
 }
 
 }  // namespace
+
+// Moving bodies hand their rotation back without trigonometry: the result must
+// be the rotation that the angle gives, across whole and half turns.
+TEST(PhysicsMathTest, RotationFromABodysSineAndCosineMatchesTheAngle) {
+    using engine::physics_detail::RotationZ;
+    for (float a = -9.5f; a <= 9.5f; a += 0.05f) {
+        engine::Quat expected = RotationZ(a);
+        engine::Quat got = RotationZ(b2Rot(a));
+        // q and -q are the same rotation.
+        float sign = expected.w * got.w + expected.z * got.z < 0 ? -1.0f : 1.0f;
+        EXPECT_NEAR(got.z * sign, expected.z, 1e-5f) << a;
+        EXPECT_NEAR(got.w * sign, expected.w, 1e-5f) << a;
+        EXPECT_NEAR(got.z * got.z + got.w * got.w, 1.0f, 1e-5f) << a;
+    }
+}

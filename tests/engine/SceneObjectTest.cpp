@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,45 @@ TEST(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {
     Vec3 p = child->GetTransform().Position();
     EXPECT_NEAR(p.x, 10 - 4, 1e-4);
     EXPECT_NEAR(p.y, 2, 1e-4);
+}
+
+// World poses are kept between reads: every change anywhere up the chain, and
+// a move to another parent, must show in a grandchild read before and after.
+TEST(TransformTest, KeptWorldPoseFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& root, Transform& middle, Transform& other)> change;
+        Vec3 expected;  // the grandchild's world position afterwards
+    };
+    const std::vector<Case> cases = {
+        {"root moved", [](Transform& r, Transform&, Transform&) { r.SetLocalPosition({5, 0, 0}); }, {6, 1, 0}},
+        {"root scaled", [](Transform& r, Transform&, Transform&) { r.SetLocalScale({3, 3, 3}); }, {3, 3, 0}},
+        {"middle turned",
+         [](Transform&, Transform& m, Transform&) { m.SetLocalRotation(Quat::Euler(0, 0, 90)); },
+         {0, 0, 0}},
+        {"middle set in world",
+         [](Transform&, Transform& m, Transform&) { m.SetPosition({-2, 0, 0}); },
+         {-2, 1, 0}},
+        {"middle moved to another parent",
+         [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); },
+         {101, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        Transform& root = world.CreateObject("root")->GetTransform();
+        Transform& other = world.CreateObject("other")->GetTransform();
+        other.SetLocalPosition({100, 0, 0});
+        Transform& middle = world.CreateObject("middle", &root.Owner())->GetTransform();
+        middle.SetLocalPosition({1, 0, 0});
+        Transform& leaf = world.CreateObject("leaf", &middle.Owner())->GetTransform();
+        leaf.SetLocalPosition({0, 1, 0});
+        ASSERT_NEAR(leaf.Position().x, 1, 1e-5) << c.name;  // read once, so it is kept
+        c.change(root, middle, other);
+        Vec3 p = leaf.Position();
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4) << c.name;
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4) << c.name;
+        EXPECT_NEAR(leaf.TransformPoint({0, 0, 0}).x, c.expected.x, 1e-4) << c.name;
+    }
 }
 
 TEST(SceneLoadTest, LoadReplacesSceneAndKeepsSurvivors) {
