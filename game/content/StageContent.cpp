@@ -87,6 +87,10 @@ bool ParseColor(const std::string& text, Color& out) {
     return true;
 }
 
+// With the game camera, the upgrade panel covers the board below about
+// y -3.85; collectors must end above it to be seen.
+constexpr float kLowestCollectorBottom = -3.6f;
+
 const StageTemplateCatalog& LoadStageTemplates() {
     const auto& catalog = engine::AssetStore::Load<StageTemplateCatalog>(kStageTemplatesAsset);
     if (catalog.stageTemplates.empty())
@@ -106,6 +110,10 @@ const StageTemplateCatalog& LoadStageTemplates() {
             engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": colours are written #RRGGBB");
         if (std::string problem = data.Layout().Validate(); !problem.empty())
             engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": " + problem);
+        const Project::BoardLayout layout = data.Layout();
+        if (layout.CollectorTopY() - layout.collectorHeight < kLowestCollectorBottom)
+            engine::AssetStore::Refuse(kStageTemplatesAsset,
+                                       at + ": the collectors reach below y -3.6, under the upgrade panel");
     }
     return catalog;
 }
