@@ -10,6 +10,7 @@ namespace engine {
 void Transform::Compose() const {
     if (const Transform* p = Parent()) {
         p->Refresh();
+        p->childComposed_ = true;
         world_.position = p->world_.position + p->world_.rotation * Vec3::Scale(p->world_.scale, localPosition_);
         world_.rotation = p->world_.rotation * localRotation_;
         world_.scale = Vec3::Scale(p->world_.scale, localScale_);
@@ -21,6 +22,8 @@ void Transform::Compose() const {
 
 void Transform::InvalidateTree() {
     worldValid_ = false;
+    if (!childComposed_) return;
+    childComposed_ = false;
     for (auto& child : owner_.children_) child->transform_.Invalidate();
 }
 

@@ -48,9 +48,12 @@ public:
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     // World scale, ignoring the skew that rotated non-uniform parents would add.
+    // Physics checks it for every body every step: a stale pose is not
+    // composed for it, the scales up the chain are enough.
     Vec3 LossyScale() const {
-        Refresh();
-        return world_.scale;
+        if (worldValid_) return world_.scale;
+        const Transform* p = Parent();
+        return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
     }
 
     Vec3 TransformPoint(Vec3 local) const {
@@ -100,6 +103,9 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable Pose world_;
     mutable bool worldValid_ = false;
+    // Some child composed its pose from this one since the last change here:
+    // without it, a body moved every step would visit children nobody reads.
+    mutable bool childComposed_ = false;
 };
 
 }  // namespace engine
