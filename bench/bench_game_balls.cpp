@@ -128,6 +128,9 @@ int main() {
     size_t ours = PeakBalls(game);
     size_t bare = PeakBalls(raw);
     double share = bare ? static_cast<double>(ours) / static_cast<double>(bare) : 0;
+    // Both boards at the game's count, for how far apart they are per frame.
+    double gameMs = game.Measure(ours), bareMs = raw.Measure(ours);
+    std::printf("at %zu balls: the game %.3f ms per frame, raw Box2D %.3f ms\n\n", ours, gameMs, bareMs);
     play::PrintTableRow("balls within 1.0 ms per frame", "result", "target", "met");
     play::PrintTableRow("the game", std::to_string(ours), "", "");
     play::PrintTableRow("raw Box2D, same board", std::to_string(bare), "", "");

@@ -47,6 +47,7 @@ RawBoard::RawBoard(b2World& game, const b2Body& ballBody, int velocityIterations
             copy->CreateFixture(&fd);
             if (f->IsSensor()) continue;
             lowest_ = std::min(lowest_, f->GetAABB(0).lowerBound.y);
+            if (f->GetType() == b2Shape::e_circle) lowestPeg_ = std::min(lowestPeg_, body->GetPosition().y);
         }
     }
     ballDef_.type = b2_dynamicBody;
@@ -82,8 +83,11 @@ double RawBoard::Measure(size_t count) {
 void RawBoard::BeginContact(b2Contact* contact) {
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();
-    if (a->IsSensor() && b->GetBody()->GetType() == b2_dynamicBody) collected_.push_back(b->GetBody());
-    if (b->IsSensor() && a->GetBody()->GetType() == b2_dynamicBody) collected_.push_back(a->GetBody());
+    auto collects = [this](const b2Fixture* f) {
+        return f->IsSensor() && f->GetAABB(0).upperBound.y < lowestPeg_;
+    };
+    if (collects(a) && b->GetBody()->GetType() == b2_dynamicBody) collected_.push_back(b->GetBody());
+    if (collects(b) && a->GetBody()->GetType() == b2_dynamicBody) collected_.push_back(a->GetBody());
 }
 
 void RawBoard::TopUp(size_t count) {

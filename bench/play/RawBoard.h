@@ -26,8 +26,10 @@ public:
 
 // The fixed bodies and one ball of the game's physics world, copied into a
 // bare Box2D world of its own: the same shapes, gravity, fixed step and
-// iterations, and nothing else. A ball leaves play when it touches a sensor
-// (a collector) or falls past the board.
+// iterations, and nothing else. A ball leaves play where the game takes it:
+// at a sensor below the pegs (a collector, the fail-safe), or when it falls
+// past the board. Sensors among the pegs (the stage's features) let it pass,
+// as the game's do.
 class RawBoard : public Board, public b2ContactListener {
 public:
     RawBoard(b2World& game, const b2Body& ballBody, int velocityIterations, int positionIterations);
@@ -47,6 +49,7 @@ private:
     b2CircleShape ballShape_;
     std::vector<b2Body*> balls_, collected_;
     float lowest_ = 1e9f;
+    float lowestPeg_ = 1e9f;
     double accumulator_ = 0;
     uint64_t drops_ = 0;
 };
