@@ -1,5 +1,7 @@
 #include "gameplay/plinko/PoleController.h"
 
+#include <cmath>
+
 #include "core/util/Rounding.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/World.h"
@@ -59,6 +61,21 @@ void PoleController::DisabledInstant() {
     if (mover && bottom) mover->GetTransform().SetLocalPosition(bottom->GetTransform().LocalPosition());
 }
 
+// A ball dropped exactly onto the top of a peg (a shooter straight above it)
+// bounces straight up and down and comes to rest there for good: balls do not
+// touch each other, so nothing ever knocks it off, and it never pays. The
+// smallest push to one side, alternating, sends it on like any other ball.
+void PoleController::NudgeIfBalanced(BallBase& ball) {
+    engine::RigidBody* body = ball.rb.Get();
+    if (!body) return;
+    engine::Vec3 offset = ball.GetTransform().Position() - GetTransform().Position();
+    if (offset.y <= 0 || std::fabs(offset.x) > kBalancedOffset) return;
+    engine::Vec2 v = body->Velocity();
+    v.x += nudgeRight_ ? kNudgeSpeed : -kNudgeSpeed;
+    nudgeRight_ = !nudgeRight_;
+    body->SetVelocity(v);
+}
+
 engine::Color PoleController::FlashColor() const {
     engine::ShapeRenderer* mat = CachedMat.Get();
     return mat ? mat->GetColor() : normalColor;
@@ -74,7 +91,9 @@ void PoleController::OnFirstFrame() {
 
 void PoleController::OnCollisionEntered(const engine::Collision& collision) {
     BallBase* ball = FindBall(collision.collider);
-    if (!ball || IsHit) return;
+    if (!ball) return;
+    NudgeIfBalanced(*ball);
+    if (IsHit) return;
     IsHit = true;
     PlayWhiteFlash(*this, kFlashIn, kFlashOut);
     auto& tweens = GetWorld().Get<engine::TweenSystem>();

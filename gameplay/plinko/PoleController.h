@@ -10,6 +10,8 @@
 
 namespace Project {
 
+class BallBase;
+
 // A peg: flashes white and jolts toward the ball that touched it, and rises
 // into place or sinks away when its stage comes or goes.
 class PoleController : public engine::Component, public IPlinkoItem, public IWhiteFlash {
@@ -19,6 +21,10 @@ public:
     static constexpr float kJoltStrength = 0.125f;
     static constexpr float kJoltDuration = 0.1f;
     static constexpr float kMoveDuration = 0.2f;
+    // A ball landing this close to straight above the peg's centre is nudged
+    // sideways at this speed.
+    static constexpr float kBalancedOffset = 0.01f;
+    static constexpr float kNudgeSpeed = 0.3f;
 
     engine::Color hitColor = engine::Color::White();  // kept for the template; the flash is white
     engine::Color normalColor = engine::Color::White();
@@ -49,6 +55,9 @@ public:
 
 private:
     engine::Routine MoveBetween(bool sinking, int index);
+    void NudgeIfBalanced(BallBase& ball);
+
+    bool nudgeRight_ = true;
 };
 
 }  // namespace Project

@@ -110,6 +110,21 @@ TEST_F(BallRoadTest, CollectorLevelsAndBallValueRaiseThePayouts) {
     EXPECT_EQ(Coins(), 6);  // 2 x 2 = 4, plus half
 }
 
+// Balls do not touch each other, so one resting on top of a peg would stay
+// there for good: dropped dead centre onto pegs of the first rows, every ball
+// must still reach a collector.
+TEST_F(BallRoadTest, ABallDroppedStraightOntoAPegStillReachesACollector) {
+    BoardLayout layout;
+    BoardParts board = MakeBoard(layout);
+    for (size_t i : {size_t{0}, size_t{3}, board.pegs.size() / 2}) {
+        engine::Vec3 peg = board.pegs[i]->GetTransform().Position();
+        Drop(1, {peg.x, peg.y + 0.6f});
+    }
+    world.StepSeconds(10);
+    EXPECT_TRUE(BallStatic::ActiveBallList.empty());
+    EXPECT_EQ(SpawnedNumbers().size(), 3u);
+}
+
 TEST_F(BallRoadTest, StraysOutsideTheWallsEndInTheFailSafeUnpaid) {
     BoardLayout layout;
     MakeBoard(layout);
