@@ -62,7 +62,7 @@ BootstrapManager* LoadingSceneBuilder::Build(engine::World& world, const std::st
 
     UiLabel* percent = UiText(world, root, "0%", 64, {0.5f, 0.3f}, {400, 90}, {0, 90});
     percent->bold = true;
-    UiLabel* status = UiText(world, root, "", 34, {0.5f, 0.2f}, {860, 300});
+    UiLabel* status = UiText(world, root, "", 34, {0.5f, 0.15f}, {860, 300});
     status->wrap = true;
     status->hAlign = engine::HAlign::Left;
     status->vAlign = engine::VAlign::Top;
