@@ -3,7 +3,8 @@
 // Box2D bodies on a copy of the same board (every fixed body of the game's
 // physics world, the same ball shape, gravity, step and iterations). Balls
 // are topped up every frame to the count under test, dropped at the shooters'
-// height; each count is timed over a stretch after the board has filled.
+// height; each count is timed over a stretch after the board has filled. The
+// stage's features are locked for it, as the copy has none of their effects.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -106,6 +107,11 @@ int main() {
         session.Frame(ok, error);
     // The board rises in after the change; then it stands still.
     for (int f = 0; f < 600; ++f) session.Frame(ok, error);
+    // The stage's features would turn one ball into several among the pegs
+    // or carry it across the board, which the bare copy cannot do: both
+    // boards are measured with pegs, walls and collectors alone.
+    play::MidGame::LockFeatures(session.World());
+    session.Frame(ok, error);
     if (!Project::BallStatic::BallCatalog) {
         std::fprintf(stderr, "bench_game_balls: the game has no ball catalog\n");
         return 1;

@@ -6,6 +6,7 @@
 #include "core/save/KSaver.h"
 #include "engine/scene/World.h"
 #include "gameplay/exp/ExpStatic.h"
+#include "gameplay/features/PlinkoFeatureBase.h"
 #include "gameplay/shooters/ShooterPieces.h"
 #include "gameplay/shooters/ShooterSave.h"
 #include "gameplay/shooters/ShooterSlot.h"
@@ -70,6 +71,13 @@ bool MidGame::HoldStage() {
     stage->requiredExp = INT64_MAX / 4;
     Project::ExpStatic::Temp().SetMax(stage->requiredExp);
     return true;
+}
+
+void MidGame::LockFeatures(engine::World& world) {
+    for (Project::PlinkoFeatureBase* feature : world.FindAll<Project::PlinkoFeatureBase>(true)) {
+        feature->IsUnlocked = false;
+        feature->SetFeatureStatus();
+    }
 }
 
 }  // namespace play

@@ -24,6 +24,9 @@ struct MidGame {
     // Once the stage is in play: it never completes, so that what is measured
     // is that stage and not the change to the next.
     static bool HoldStage();
+    // Locks every feature of the stage in play (block, multiplier wall,
+    // portal), so that only pegs, walls and collectors act on a ball.
+    static void LockFeatures(engine::World& world);
 };
 
 }  // namespace play
