@@ -195,10 +195,34 @@ void PhysicsSystem::Sync() {
 
 void PhysicsSystem::OnFixedStep(float dt) {
     Sync();
-    for (RigidBody* b : bodies_) b->PreStep(dt);
-    for (Collider* c : colliders_) c->PreStep();
+    // Each pass visits a thousand objects scattered over the heap, one after
+    // the other; fetching a few ahead hides most of the wait for memory.
+    constexpr size_t kAhead = 4;
+    const size_t bodies = bodies_.size();
+    // A collider that reshapes leaves the list and joins it again at the
+    // end, so the walk goes over a copy.
+    stepColliders_.assign(colliders_.begin(), colliders_.end());
+    const size_t colliders = stepColliders_.size();
+    for (size_t i = 0; i < bodies; ++i) {
+        if (i + 2 * kAhead < bodies) __builtin_prefetch(bodies_[i + 2 * kAhead]);
+        if (i + kAhead < bodies) __builtin_prefetch(&bodies_[i + kAhead]->Owner());
+        bodies_[i]->PreStep(dt);
+    }
+    for (size_t i = 0; i < colliders; ++i) {
+        if (i + 2 * kAhead < colliders) __builtin_prefetch(stepColliders_[i + 2 * kAhead]);
+        if (i + kAhead < colliders) __builtin_prefetch(&stepColliders_[i + kAhead]->Owner());
+        stepColliders_[i]->PreStep();
+    }
     world_->Step(dt, velocityIterations_, positionIterations_);
-    for (RigidBody* b : bodies_) b->PostStep();
+    for (size_t i = 0; i < bodies; ++i) {
+        if (i + 2 * kAhead < bodies) __builtin_prefetch(bodies_[i + 2 * kAhead]);
+        if (i + kAhead < bodies) {
+            RigidBody* ahead = bodies_[i + kAhead];
+            __builtin_prefetch(ahead->body_);
+            __builtin_prefetch(&ahead->Owner());
+        }
+        bodies_[i]->PostStep();
+    }
     DispatchContacts();
 }
 

@@ -122,6 +122,7 @@ private:
     std::vector<Collider*> pending_;
     std::vector<Collider*> attaching_;
     std::vector<Collider*> scratchColliders_;
+    std::vector<Collider*> stepColliders_;
     std::vector<RaycastHit> scratchHits_;
     std::array<uint32_t, kLayerCount> masks_;
     int velocityIterations_ = 8;
