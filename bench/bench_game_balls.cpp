@@ -69,17 +69,26 @@ private:
     uint64_t drops_ = 0;
 };
 
+// One stretch can be slowed by the machine (other work on it, a save file
+// replaced); the middle of five decides.
+double MedianMeasure(Board& board, size_t count) {
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i) runs.push_back(board.Measure(count));
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 // The largest count whose frame stays within the budget, to about 3%.
 size_t PeakBalls(Board& board) {
     size_t low = 0, high = 25;
-    while (board.Measure(high) <= kBudgetMs) {
+    while (MedianMeasure(board, high) <= kBudgetMs) {
         low = high;
         high *= 2;
         if (high > 20000) return low;
     }
     while (high - low > std::max<size_t>(2, low / 32)) {
         size_t mid = (low + high) / 2;
-        (board.Measure(mid) <= kBudgetMs ? low : high) = mid;
+        (MedianMeasure(board, mid) <= kBudgetMs ? low : high) = mid;
     }
     return low;
 }
@@ -135,7 +144,7 @@ int main() {
     size_t bare = PeakBalls(raw);
     double share = bare ? static_cast<double>(ours) / static_cast<double>(bare) : 0;
     // Both boards at the game's count, for how far apart they are per frame.
-    double gameMs = game.Measure(ours), bareMs = raw.Measure(ours);
+    double gameMs = MedianMeasure(game, ours), bareMs = MedianMeasure(raw, ours);
     std::printf("at %zu balls: the game %.3f ms per frame, raw Box2D %.3f ms\n\n", ours, gameMs, bareMs);
     play::PrintTableRow("balls within 1.0 ms per frame", "result", "target", "met");
     play::PrintTableRow("the game", std::to_string(ours), "", "");
