@@ -193,36 +193,36 @@ void PhysicsSystem::Sync() {
 
 // --- stepping ---
 
+// Each pass visits a thousand objects scattered over the heap, one after the
+// other; fetching a few ahead (the item two strides on, what the item one
+// stride on points to) hides most of the wait for memory.
+template <class T, class Ahead, class Visit>
+void PhysicsSystem::Walk(const std::vector<T*>& items, Ahead&& ahead, Visit&& visit) {
+    constexpr size_t kStride = 4;
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kStride < n) __builtin_prefetch(items[i + 2 * kStride]);
+        if (i + kStride < n) ahead(*items[i + kStride]);
+        visit(*items[i]);
+    }
+}
+
 void PhysicsSystem::OnFixedStep(float dt) {
     Sync();
-    // Each pass visits a thousand objects scattered over the heap, one after
-    // the other; fetching a few ahead hides most of the wait for memory.
-    constexpr size_t kAhead = 4;
-    const size_t bodies = bodies_.size();
+    auto owner = [](const Component& c) { __builtin_prefetch(&c.Owner()); };
+    Walk(bodies_, owner, [dt](RigidBody& b) { b.PreStep(dt); });
     // A collider that reshapes leaves the list and joins it again at the
     // end, so the walk goes over a copy.
     stepColliders_.assign(colliders_.begin(), colliders_.end());
-    const size_t colliders = stepColliders_.size();
-    for (size_t i = 0; i < bodies; ++i) {
-        if (i + 2 * kAhead < bodies) __builtin_prefetch(bodies_[i + 2 * kAhead]);
-        if (i + kAhead < bodies) __builtin_prefetch(&bodies_[i + kAhead]->Owner());
-        bodies_[i]->PreStep(dt);
-    }
-    for (size_t i = 0; i < colliders; ++i) {
-        if (i + 2 * kAhead < colliders) __builtin_prefetch(stepColliders_[i + 2 * kAhead]);
-        if (i + kAhead < colliders) __builtin_prefetch(&stepColliders_[i + kAhead]->Owner());
-        stepColliders_[i]->PreStep();
-    }
+    Walk(stepColliders_, owner, [](Collider& c) { c.PreStep(); });
     world_->Step(dt, velocityIterations_, positionIterations_);
-    for (size_t i = 0; i < bodies; ++i) {
-        if (i + 2 * kAhead < bodies) __builtin_prefetch(bodies_[i + 2 * kAhead]);
-        if (i + kAhead < bodies) {
-            RigidBody* ahead = bodies_[i + kAhead];
-            __builtin_prefetch(ahead->body_);
-            __builtin_prefetch(&ahead->Owner());
-        }
-        bodies_[i]->PostStep();
-    }
+    Walk(
+        bodies_,
+        [](const RigidBody& b) {
+            __builtin_prefetch(b.body_);
+            __builtin_prefetch(&b.Owner());
+        },
+        [](RigidBody& b) { b.PostStep(); });
     DispatchContacts();
 }
 

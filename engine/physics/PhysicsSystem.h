@@ -93,6 +93,8 @@ private:
     struct CastContext;
 
     // Bodies and colliders keep their index in these lists, so removal is O(1).
+    template <class T, class Ahead, class Visit>
+    static void Walk(const std::vector<T*>& items, Ahead&& ahead, Visit&& visit);
     template <class T>
     static void Insert(std::vector<T*>& list, T& item);
     template <class T>

@@ -19,10 +19,8 @@ void TrailRenderer::OnEnable() {
 
 void TrailRenderer::Push(Point point) {
     if (count_ == ring_.size()) {
-        std::vector<Point> grown;
-        grown.reserve(std::max<size_t>(8, ring_.size() * 2));
-        for (size_t i = 0; i < count_; ++i) grown.push_back(At(i));
-        grown.resize(grown.capacity());
+        std::vector<Point> grown(std::max<size_t>(8, ring_.size() * 2));
+        for (size_t i = 0; i < count_; ++i) grown[i] = At(i);
         ring_.swap(grown);
         head_ = 0;
     }

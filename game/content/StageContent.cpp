@@ -108,9 +108,9 @@ const StageTemplateCatalog& LoadStageTemplates() {
         Color color;
         if (!ParseColor(data.backdropColor, color) || !ParseColor(data.accentColor, color))
             engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": colours are written #RRGGBB");
-        if (std::string problem = data.Layout().Validate(); !problem.empty())
-            engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": " + problem);
         const Project::BoardLayout layout = data.Layout();
+        if (std::string problem = layout.Validate(); !problem.empty())
+            engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": " + problem);
         if (layout.CollectorTopY() - layout.collectorHeight < kLowestCollectorBottom)
             engine::AssetStore::Refuse(kStageTemplatesAsset,
                                        at + ": the collectors reach below y -3.6, under the upgrade panel");

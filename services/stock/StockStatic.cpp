@@ -237,10 +237,7 @@ void StockStatic::FlushStocks(bool force) {
 }
 
 void StockStatic::AddEarningsWriter(int delta) {
-    EarningsWrites& writes = Writes();
-    writes.writers = std::max(0, writes.writers + delta);
-    // The last writer gone: nothing would write what is pending.
-    if (writes.writers == 0) FlushStocks(true);
+    Writes().writers = std::max(0, Writes().writers + delta);
 }
 
 namespace {

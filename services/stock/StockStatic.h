@@ -60,7 +60,8 @@ public:
     // Writes the record when a write is pending and the interval has passed
     // since the last write (or at once with force).
     static void FlushStocks(bool force);
-    // Counted by StockManager while it is enabled.
+    // Counted by StockManager while it is enabled; it writes the balances as
+    // it is disabled, pending earnings included.
     static void AddEarningsWriter(int delta);
 
     // Pickups fly to the stock's counter; each credits its share on arrival,
