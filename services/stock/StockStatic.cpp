@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -66,7 +67,9 @@ float& Entry(std::map<StockTypes, float>& map, StockTypes stock) {
 struct EarningsWrites {
     int writers = 0;
     bool pending = false;
-    std::chrono::steady_clock::time_point last{};
+    // Empty until the first write, so that write is due at once whatever the
+    // clock read at start (a steady clock counts from boot).
+    std::optional<std::chrono::steady_clock::time_point> last;
 };
 
 EarningsWrites& Writes() {
@@ -229,8 +232,8 @@ bool StockStatic::StockWritePending() {
 void StockStatic::FlushStocks(bool force) {
     EarningsWrites& writes = Writes();
     if (!writes.pending) return;
-    if (!force) {
-        std::chrono::duration<double> since = std::chrono::steady_clock::now() - writes.last;
+    if (!force && writes.last) {
+        std::chrono::duration<double> since = std::chrono::steady_clock::now() - *writes.last;
         if (since.count() < EarningsWriteInterval) return;
     }
     SaveStocks();
