@@ -204,6 +204,89 @@ Color Display::ReadPixel(int x, int y) {
     return Color::RGBA8(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
 }
 
+bool Display::NeedsWindow(const char* operation) const {
+    if (window_) return true;
+    if (!saidNoWindow_) {
+        saidNoWindow_ = true;
+        Log::Info(std::string("no window: ") + operation +
+                  " and the other video settings change nothing while nothing is drawn");
+    }
+    return false;
+}
+
+std::vector<ScreenResolution> Display::Resolutions() const {
+    std::vector<ScreenResolution> modes;
+    if (!NeedsWindow("the screen's resolutions")) return modes;
+    int screen = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    int count = SDL_GetNumDisplayModes(screen);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        // A driver without real modes (off-screen) reports one of size 0 x 0.
+        if (SDL_GetDisplayMode(screen, i, &mode) == 0 && mode.w > 0 && mode.h > 0)
+            modes.push_back({mode.w, mode.h});
+    }
+    return modes;
+}
+
+ScreenResolution Display::CurrentResolution() const {
+    if (!window_) return {width_, height_};
+    if (IsFullscreen()) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetWindowDisplayMode(window_, &mode) == 0) return {mode.w, mode.h};
+    }
+    int w = width_, h = height_;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+bool Display::IsFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Display::SetFullscreen(bool on) {
+    if (!NeedsWindow("full screen")) return false;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+        Log::Warning(std::string("cannot change full screen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Display::SetResolution(ScreenResolution resolution, bool fullscreen) {
+    if (!NeedsWindow("the resolution")) return false;
+    if (resolution.width <= 0 || resolution.height <= 0) return false;
+    SDL_DisplayMode wanted{};
+    wanted.w = resolution.width;
+    wanted.h = resolution.height;
+    SDL_DisplayMode closest{};
+    int screen = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (SDL_GetClosestDisplayMode(screen, &wanted, &closest)) SDL_SetWindowDisplayMode(window_, &closest);
+    SDL_SetWindowSize(window_, resolution.width, resolution.height);
+    return SetFullscreen(fullscreen);
+}
+
+const std::vector<std::string>& Display::QualityNames() {
+    static const std::vector<std::string> names = {"Low", "Medium", "High"};
+    return names;
+}
+
+bool Display::SetQuality(int level) {
+    if (!NeedsWindow("the quality level")) return false;
+    if (level < 0 || level >= static_cast<int>(QualityNames().size())) return false;
+    quality_ = static_cast<DrawQuality>(level);
+    if (picture_)
+        SDL_SetTextureScaleMode(picture_,
+                                quality_ == DrawQuality::High ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (painter_) painter_->smoothCircles = quality_ != DrawQuality::Low;
+    return true;
+}
+
+bool Display::SetSmoothEdges(bool on) {
+    if (!NeedsWindow("anti-aliasing")) return false;
+    if (painter_) painter_->smoothCircles = on;
+    return true;
+}
+
 bool Display::SaveScreenshot(const std::string& path, std::string& error) {
     std::vector<uint8_t> rgba;
     if (!ReadPicture(rgba, error)) {

@@ -18,6 +18,17 @@ namespace engine {
 
 class Painter;
 
+struct ScreenResolution {
+    int width = 0;
+    int height = 0;
+    constexpr bool operator==(const ScreenResolution&) const = default;
+};
+
+// How much care the drawing takes, cheapest first. Low draws hard-edged
+// circles, no trails and scales the picture to the window by nearest pixel;
+// Medium smooths the circles; High also draws trails and scales smoothly.
+enum class DrawQuality { Low, Medium, High };
+
 struct DisplayOptions {
     std::string title = "Pegfall";
     int width = 540;  // picture size in pixels; the window opens at this size
@@ -73,7 +84,27 @@ public:
     Color ReadPixel(int x, int y);
     bool SaveScreenshot(const std::string& path, std::string& error);
 
+    // Video operations. On a closed display (always, when headless) they
+    // change nothing, return false and say so in the log once.
+    // The modes of the screen the window is on, as SDL lists them (largest
+    // first; a size may come once per refresh rate).
+    std::vector<ScreenResolution> Resolutions() const;
+    // The window's size in pixels: its display mode in full screen.
+    ScreenResolution CurrentResolution() const;
+    bool IsFullscreen() const;
+    bool SetFullscreen(bool on);
+    // Windowed, the window takes the size; in full screen, the screen takes
+    // the mode closest to it.
+    bool SetResolution(ScreenResolution resolution, bool fullscreen);
+    static const std::vector<std::string>& QualityNames();
+    DrawQuality Quality() const { return quality_; }
+    bool SetQuality(int level);
+    // Smooth circle edges on their own, whatever the quality level says.
+    bool SetSmoothEdges(bool on);
+
 private:
+    bool NeedsWindow(const char* operation) const;
+
     World& world_;
     int width_ = 540, height_ = 960;
     SDL_Window* window_ = nullptr;
@@ -83,6 +114,8 @@ private:
     std::unique_ptr<Painter> painter_;
     bool videoStarted_ = false, ttfStarted_ = false;
     int64_t framesShown_ = 0;
+    DrawQuality quality_ = DrawQuality::High;
+    mutable bool saidNoWindow_ = false;
 };
 
 }  // namespace engine

@@ -169,7 +169,7 @@ void Painter::FillCircle(Vec2 center, float radius, Color color) {
     // A textured quad: smooth edges, and the software renderer turns it into
     // one blit instead of rasterising a fan of thin triangles.
     int diameter = static_cast<int>(std::lround(radius * 2));
-    if (diameter >= 1 && diameter <= kMaxDisc) {
+    if (smoothCircles && diameter >= 1 && diameter <= kMaxDisc) {
         if (SDL_Texture* disc = Disc(diameter)) {
             Use(disc);
             float h = static_cast<float>(diameter) * 0.5f;

@@ -24,6 +24,9 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    // Off: circles are filled polygons with hard edges, cheaper on a slow renderer.
+    bool smoothCircles = true;
+
     Vec2 PictureSize() const { return size_; }
     FontCache& Fonts() { return fonts_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -41,7 +42,7 @@ void TrailRenderer::Sample(double now) {
 void TrailRenderer::Draw(DrawContext& context) {
     double now = GetWorld().GetTime().Now();
     Sample(now);
-    if (!context.camera || lifetime <= 0) return;
+    if (!context.camera || lifetime <= 0 || context.display.Quality() != DrawQuality::High) return;
     std::vector<Point> pts;
     pts.reserve(count_ + 1);
     for (size_t i = 0; i < count_; ++i) pts.push_back(At(i));

@@ -55,6 +55,11 @@ bool UiSystem::IsPointerOverUi() const {
     return IsOverUi(PointerPosition());
 }
 
+UiSelectable* UiSystem::TopmostSelectableAt(Vec2 screenPoint) const {
+    std::vector<UiHit> hits = RaycastAll(screenPoint);
+    return hits.empty() ? nullptr : SelectableFor(hits.front());
+}
+
 Vec2 UiSystem::PointerPosition() const {
     return world_.Get<Input>().PointerPosition();
 }

@@ -34,6 +34,9 @@ public:
     std::vector<UiHit> RaycastAll(Vec2 screenPoint) const;
     bool IsOverUi(Vec2 screenPoint) const;
     bool IsPointerOverUi() const;
+    // The control a tap at this picture point would reach, or null when the
+    // topmost graphic there belongs to none.
+    UiSelectable* TopmostSelectableAt(Vec2 screenPoint) const;
     // The first hit whose object has a T, topmost first; null if none.
     template <class T>
     T* FirstUnderPointer() const {
