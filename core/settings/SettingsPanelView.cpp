@@ -4,9 +4,11 @@
 
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiToggle.h"
 
 namespace KivCore {
 namespace {
@@ -43,6 +45,44 @@ SettingsToggle* Switch(engine::World& world, SceneObject* row) {
     return toggle;
 }
 
+SceneObject* Row(engine::World& world, SceneObject* window, const char* caption, float top, float height,
+                 float fontSize) {
+    SceneObject* row =
+        UiChild(world, window, caption, {0.5f, 1}, {SettingsPanelView::kRowWidth, height}, {0, top});
+    UiText(world, row, caption, fontSize, {0, 0.5f}, {380, height})->hAlign = engine::HAlign::Left;
+    return row;
+}
+
+// The face of a list: the chosen option, and a mark saying it opens.
+engine::UiDropdown* Dropdown(engine::World& world, SceneObject* row) {
+    SceneObject* face = UiChild(world, row, "Dropdown", {1, 0.5f}, {400, 80});
+    engine::UiPlate(face, kGear, 20, 3, Color::FromHex(0x9fb4ff));
+    UiLabel* caption = UiText(world, face, "-", 34, {0, 0.5f}, {320, 80}, {20, 0});
+    caption->hAlign = engine::HAlign::Left;
+    caption->autoSize = true;
+    UiText(world, face, "\u25BC", 30, {1, 0.5f}, {60, 80}, {-10, 0});
+    auto* dropdown = face->AddComponent<engine::UiDropdown>();
+    dropdown->captionText = caption;
+    dropdown->rowHeight = 80;
+    dropdown->fontSize = 34;
+    return dropdown;
+}
+
+// An on/off switch of the engine: the grey "OFF" plate, and the green "ON"
+// plate over it while on.
+engine::UiToggle* EngineSwitch(engine::World& world, SceneObject* row) {
+    SceneObject* o = UiChild(world, row, "Switch", {1, 0.5f}, {180, 80});
+    UiFill(o, kOff, 40);
+    UiText(world, o, "OFF", 36, {0.5f, 0.5f}, {180, 80})->bold = true;
+    SceneObject* on = world.CreateObject("On", o);
+    on->AddComponent<UiRect>()->Stretch();
+    UiFill(on, kOn, 40, false);
+    UiText(world, on, "ON", 36, {0.5f, 0.5f}, {180, 80})->bold = true;
+    auto* toggle = o->AddComponent<engine::UiToggle>();
+    toggle->checkmark = on;
+    return toggle;
+}
+
 }  // namespace
 
 SettingsUIController* SettingsPanelView::Build(engine::World& world, SceneObject* canvasObject) {
@@ -64,7 +104,7 @@ SettingsUIController* SettingsPanelView::Build(engine::World& world, SceneObject
     SceneObject* panel = world.CreateObject("Panel", root);
     panel->AddComponent<UiRect>()->Stretch();
     UiFill(panel, Color(0, 0, 0, 0.6f), 0);  // the dim backdrop also keeps taps off the game
-    SceneObject* window = UiChild(world, panel, "Window", {0.5f, 0.5f}, {860, 1000});
+    SceneObject* window = UiChild(world, panel, "Window", {0.5f, 0.5f}, {kWindowWidth, kWindowHeight});
     UiFill(window, kPanel, 40);
     UiLabel* title = UiText(world, window, "Settings", 72, {0.5f, 1}, {600, 120}, {0, -40});
     title->bold = true;
@@ -75,14 +115,18 @@ SettingsUIController* SettingsPanelView::Build(engine::World& world, SceneObject
 
     SettingsToggle* switches[3] = {};
     const char* captions[3] = {"Music", "Sound", "Vibration"};
-    for (int i = 0; i < 3; ++i) {
-        SceneObject* row =
-            UiChild(world, window, captions[i], {0.5f, 1}, {700, 120}, {0, -250.0f - 170.0f * i});
-        UiText(world, row, captions[i], 56, {0, 0.5f}, {400, 120})->hAlign = engine::HAlign::Left;
-        switches[i] = Switch(world, row);
-    }
+    for (int i = 0; i < 3; ++i)
+        switches[i] =
+            Switch(world, Row(world, window, captions[i], kSwitchTop - kSwitchStep * static_cast<float>(i),
+                              kSwitchRowHeight, 56));
+    engine::UiToggle* fullscreen =
+        EngineSwitch(world, Row(world, window, "Full screen", kVideoTop, kVideoRowHeight, 40));
+    engine::UiDropdown* resolution =
+        Dropdown(world, Row(world, window, "Resolution", kVideoTop - kVideoStep, kVideoRowHeight, 40));
+    engine::UiDropdown* quality =
+        Dropdown(world, Row(world, window, "Quality", kVideoTop - 2 * kVideoStep, kVideoRowHeight, 40));
 
-    UiLabel* version = UiText(world, window, "", 34, {0.5f, 0}, {700, 60}, {0, 40});
+    UiLabel* version = UiText(world, window, "", 34, {0.5f, 0}, {560, 60}, {0, 40});
     version->SetColor(Color(1, 1, 1, 0.6f));
 
     SceneObject* cheat = UiChild(world, window, "CheatButton", {0, 0}, {140, 140});
@@ -97,6 +141,9 @@ SettingsUIController* SettingsPanelView::Build(engine::World& world, SceneObject
     controller->musicToggle = switches[0];
     controller->sfxToggle = switches[1];
     controller->hapticToggle = switches[2];
+    controller->fullscreenToggle = fullscreen;
+    controller->resolutionDropdown = resolution;
+    controller->qualityDropdown = quality;
     world.EndConstruction();
     return controller;
 }

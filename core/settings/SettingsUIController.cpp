@@ -1,5 +1,7 @@
 #include "core/settings/SettingsUIController.h"
 
+#include <algorithm>
+
 #include "core/audio/AudioStatic.h"
 #include "core/events/RBuss.h"
 #include "core/save/SaveStatic.h"
@@ -9,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/routines/RoutineSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace KivCore {
 namespace {
@@ -18,6 +22,8 @@ void SetActive(engine::Component* c, bool active) {
 }
 
 }  // namespace
+
+std::string SettingsUIController::ApplicationVersion = PEGFALL_VERSION;
 
 void SettingsUIController::BindMixerVolumes(engine::AudioSystem& mixer) {
     const std::pair<const char*, engine::AudioBus> names[] = {{"MasterVolume", engine::AudioBus::Master},
@@ -52,17 +58,32 @@ void SettingsUIController::OnCreate() {
     if (hapticToggle) hapticToggle->AddChangeAction([](bool on) { IsHapticActive.SetValue(on); });
     if (sfxToggle) sfxToggle->AddChangeAction([](bool on) { IsSfxActive.SetValue(on); });
     if (musicToggle) musicToggle->AddChangeAction([](bool on) { IsMusicActive.SetValue(on); });
+    if (fullscreenToggle) fullscreenToggle->AddValueChangedListener([this](bool on) { SetFullscreen(on); });
 }
 
 void SettingsUIController::OnFrame() {
     auto* input = GetWorld().Find<engine::Input>();
     if (!input || !input->BackPressed()) return;
     if (!_isSettingsPanelOpened) {
-        OpenSettings();
+        if (BackKeyReaches(openButton.Get())) OpenSettings();
         return;
     }
+    // An open list takes the key first, as a tap beside it would.
+    for (engine::UiDropdown* list : {resolutionDropdown.Get(), qualityDropdown.Get()})
+        if (list && list->IsExpanded()) {
+            list->Hide();
+            return;
+        }
+    if (!BackKeyReaches(closeButton.Get())) return;
     CloseSettings();
     SaveSettings();
+}
+
+bool SettingsUIController::BackKeyReaches(engine::UiButton* button) {
+    if (!button || !button->Owner().ActiveInHierarchy()) return false;
+    auto* rect = button->Owner().GetComponent<engine::UiRect>();
+    if (!rect) return true;
+    return GetWorld().Get<engine::UiSystem>().TopmostSelectableAt(rect->ScreenRect().Center()) == button;
 }
 
 void SettingsUIController::OnDisable() {
@@ -100,6 +121,11 @@ void SettingsUIController::LoadSettings() {
         }
         flag.first->SetValue(flag.second);
     }
+    // The mixer follows the record half a second later, but the panel may be
+    // opened and closed (and so saved) before then, with game time stopped.
+    _currentMasterVolume = save.masterVolume;
+    _currentMusicVolume = save.musicVolume;
+    _currentSfxVolume = save.sfxVolume;
     GetWorld().Get<engine::RoutineSystem>().CallAfter(this, 0.5, [this] { StartSettings(); });
 }
 
@@ -126,15 +152,18 @@ void SettingsUIController::SetSfxVolume(float v) {
 }
 
 void SettingsUIController::OpenSettings() {
-    GetWorld().GetTime().SetScale(0);
+    engine::Time& time = GetWorld().GetTime();
+    if (!_isSettingsPanelOpened) timeScaleBeforeOpening_ = time.Scale();
+    time.SetScale(0);
     SetActive(openButton.Get(), false);
     _isSettingsPanelOpened = true;
     if (settingsPanelRoot) settingsPanelRoot->SetActive(true);
+    InitVideoSettings();
     RBuss::Publish(SettingsREvents::SettingsOpenedREvent{});
 }
 
 void SettingsUIController::CloseSettings() {
-    GetWorld().GetTime().SetScale(1);
+    if (_isSettingsPanelOpened) GetWorld().GetTime().SetScale(timeScaleBeforeOpening_);
     SetActive(openButton.Get(), true);
     _isSettingsPanelOpened = false;
     if (settingsPanelRoot) settingsPanelRoot->SetActive(false);
@@ -151,6 +180,86 @@ void SettingsUIController::SaveSettings() {
     save.isSfxActive = IsSfxActive.Value();
     save.isMusicActive = IsMusicActive.Value();
     save.Save();
+}
+
+}  // namespace KivCore
+
+namespace KivCore {
+
+engine::Display& SettingsUIController::Screen() {
+    return GetWorld().Get<engine::Display>();
+}
+
+std::vector<SettingsUIController::Resolution> SettingsUIController::WithoutDuplicates(
+    const std::vector<Resolution>& resolutions) {
+    std::vector<Resolution> unique;
+    for (const Resolution& r : resolutions)
+        if (std::find(unique.begin(), unique.end(), r) == unique.end()) unique.push_back(r);
+    return unique;
+}
+
+void SettingsUIController::InitVideoSettings() {
+    InitQualityDropdown();
+    InitResolutionDropdown();
+    if (fullscreenToggle) fullscreenToggle->SetIsOnWithoutNotify(Screen().IsFullscreen());
+}
+
+void SettingsUIController::InitQualityDropdown() {
+    QualityTextList = engine::Display::QualityNames();
+    engine::UiDropdown* list = qualityDropdown.Get();
+    if (!list) return;
+    list->RemoveAllValueChangedListeners();
+    list->ClearOptions();
+    list->AddOptions(QualityTextList);
+    list->SetValueWithoutNotify(static_cast<int>(Screen().Quality()));
+    list->AddValueChangedListener([this](int index) { SetQuality(index); });
+}
+
+void SettingsUIController::InitResolutionDropdown() {
+    engine::Display& screen = Screen();
+    ResolutionList = WithoutDuplicates(screen.Resolutions());
+    OptionTextList.clear();
+    _currentResolutionIndex = 0;
+    const Resolution current = screen.CurrentResolution();
+    for (size_t i = 0; i < ResolutionList.size(); ++i) {
+        const Resolution& r = ResolutionList[i];
+        OptionTextList.push_back(std::to_string(r.width) + " x " + std::to_string(r.height));
+        if (r == current) _currentResolutionIndex = static_cast<int>(i);
+    }
+    engine::UiDropdown* list = resolutionDropdown.Get();
+    if (!list) return;
+    list->RemoveAllValueChangedListeners();
+    list->ClearOptions();
+    list->AddOptions(OptionTextList);
+    list->SetValueWithoutNotify(_currentResolutionIndex);
+    list->AddValueChangedListener([this](int index) { SetResolution(index); });
+}
+
+void SettingsUIController::SetFullscreen(bool on) {
+    engine::Display& screen = Screen();
+    screen.SetFullscreen(on);
+    // The switch shows what the window did, also when it could not change.
+    if (fullscreenToggle) fullscreenToggle->SetIsOnWithoutNotify(screen.IsFullscreen());
+}
+
+void SettingsUIController::SetResolution(int index) {
+    if (index < 0 || index >= static_cast<int>(ResolutionList.size())) return;
+    engine::Display& screen = Screen();
+    if (screen.SetResolution(ResolutionList[index], screen.IsFullscreen())) _currentResolutionIndex = index;
+}
+
+void SettingsUIController::SetTextureQuality(int) {
+    // The engine draws shapes and text: there is no texture detail to lower.
+}
+
+void SettingsUIController::SetAntiAliasing(int index) {
+    Screen().SetSmoothEdges(index > 0);
+}
+
+void SettingsUIController::SetQuality(int index) {
+    engine::Display& screen = Screen();
+    screen.SetQuality(index);
+    if (auto* list = qualityDropdown.Get()) list->SetValueWithoutNotify(static_cast<int>(screen.Quality()));
 }
 
 }  // namespace KivCore

@@ -7,9 +7,11 @@
 #include "core/settings/ReactiveFlag.h"
 #include "core/settings/SettingsToggle.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiToggle.h"
 
@@ -20,10 +22,7 @@ namespace KivCore {
 // Opening the panel stops game time; closing saves the settings.
 class SettingsUIController : public engine::Component {
 public:
-    struct Resolution {
-        int width = 0;
-        int height = 0;
-    };
+    using Resolution = engine::ScreenResolution;
 
     engine::Ref<engine::UiButton> closeButton;
     engine::Ref<engine::UiButton> openButton;
@@ -45,14 +44,17 @@ public:
     float _currentMasterVolume = 100;
     float _currentMusicVolume = 100;
     float _currentSfxVolume = 100;
+    engine::Ref<engine::UiDropdown> resolutionDropdown;
+    engine::Ref<engine::UiDropdown> qualityDropdown;
     engine::Ref<engine::UiToggle> fullscreenToggle;
     std::vector<Resolution> ResolutionList;
     std::vector<std::string> OptionTextList;
     std::vector<std::string> QualityTextList;
     int _currentResolutionIndex = 0;
 
-    // The application's version string, shown in the version text.
-    static inline std::string ApplicationVersion = "0.1.0";
+    // The application's version string, shown in the version text; the
+    // project's version unless a test sets another.
+    static std::string ApplicationVersion;
     // Called on a fast double tap on the cheat button. The cheat panel lives
     // in a layer above; it sets this to send its enable message.
     static inline std::function<void()> CheatDoubleTapped;
@@ -76,16 +78,34 @@ public:
     void OpenSettings();
     void CloseSettings();
     void SaveSettings();
-    void InitVideoSettings() {}
+    // Fills the video controls from the display as it is now; the panel
+    // does it each time it opens. Without a window they change nothing.
+    void InitVideoSettings();
+    void InitQualityDropdown();
+    void InitResolutionDropdown();
+    void SetFullscreen(bool on);
+    // Keeps the full-screen state.
+    void SetResolution(int index);
+    void SetTextureQuality(int index);
+    void SetAntiAliasing(int index);
+    void SetQuality(int index);
+    // Each width and height once, in the order first met.
+    static std::vector<Resolution> WithoutDuplicates(const std::vector<Resolution>& resolutions);
 
 private:
     engine::AudioSystem& Mixer();
+    engine::Display& Screen();
     void SetMixerVolume(const char* name, float volume, float& remembered);
     void CheatTapped();
+    // The back key stands for a tap on the gear or the close button, so it
+    // acts only when that button shows and nothing (a popup, an ad) covers it.
+    bool BackKeyReaches(engine::UiButton* button);
 
     bool listensToCheatTaps_ = true;
     bool hasCheatTap_ = false;
     double lastCheatTap_ = 0;
+    // Another screen may have frozen the game before the panel opened.
+    float timeScaleBeforeOpening_ = 1;
 };
 
 }  // namespace KivCore

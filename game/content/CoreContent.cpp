@@ -72,7 +72,12 @@ void RegisterCoreContent() {
     RegisterManager<KivCore::UpdateManager>("UpdateManager");
     RegisterManager<KivCore::KComponentManager>("KComponentManager");
     RegisterManager<KivCore::SaveManager>("SaveManager");
-    RegisterManager<KivCore::SettingsManager>("SettingsManager");
+    // The scene's settings panel is built before its managers, so the manager
+    // finds it and applies the saved settings through it when it wakes.
+    RegisterManager<KivCore::SettingsManager>(
+        "SettingsManager", [](SceneObject& object, KivCore::SettingsManager& manager) {
+            manager.settingsUIController = object.GetWorld().FindFirst<KivCore::SettingsUIController>(true);
+        });
     RegisterManager<KivCore::KSceneManager>("KSceneManager");
     RegisterManager<KivCore::AudioManager>(
         "AudioManager", [](SceneObject&, KivCore::AudioManager& manager) { manager.UseDefaultAudio(); });

@@ -1,5 +1,6 @@
 #include "game/hud/SettingsHud.h"
 
+#include "core/settings/SettingsManager.h"
 #include "core/settings/SettingsPanelView.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiCanvas.h"
@@ -40,6 +41,12 @@ KivCore::SettingsUIController* SettingsHud::Build(engine::World& world) {
     if (!settings) return nullptr;
     if (auto* open = settings->openButton.Get()) PlaceGear(open->Owner());
     SettingsVolumeSliders::AddTo(world, *settings);
+    // The core managers outlive a reload of the scene: the one already awake
+    // takes the new panel and shows the saved settings on it.
+    if (auto* manager = KivCore::SettingsManager::Instance.Get()) {
+        manager->settingsUIController = settings;
+        settings->LoadSettings();
+    }
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #include "game/hud/SettingsVolumeSliders.h"
 
+#include "core/settings/SettingsPanelView.h"
 #include "core/settings/SettingsUIController.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiBuild.h"
@@ -17,18 +18,19 @@ const Color kTrack = Color::FromHex(0x141833);
 const Color kFill = Color::FromHex(0x4cc36b);
 const Color kOutline = Color::FromHex(0x9fb4ff);
 
-// Below the three switch rows and above the version text; clear of the cheat
-// corner at the bottom left.
-constexpr float kFirstRowTop = -705;
-constexpr float kRowStep = 95;
+using KivCore::SettingsPanelView;
+
 constexpr float kCaptionWidth = 300;
 constexpr float kTrackWidth = 360;
 constexpr float kKnob = 56;
 
 engine::UiSlider* SliderRow(engine::World& world, SceneObject* window, const char* caption, int index) {
-    SceneObject* row = engine::UiChild(world, window, caption, {0.5f, 1}, {700, 80},
-                                       {0, kFirstRowTop - kRowStep * static_cast<float>(index)});
-    engine::UiText(world, row, caption, 36, {0, 0.5f}, {kCaptionWidth, 80})->hAlign = engine::HAlign::Left;
+    const float height = SettingsPanelView::kVolumeRowHeight;
+    SceneObject* row = engine::UiChild(
+        world, window, caption, {0.5f, 1}, {SettingsPanelView::kRowWidth, height},
+        {0, SettingsPanelView::kVolumeTop - SettingsPanelView::kVolumeStep * static_cast<float>(index)});
+    engine::UiText(world, row, caption, 36, {0, 0.5f}, {kCaptionWidth, height})->hAlign =
+        engine::HAlign::Left;
 
     // Inset by half a knob, so the knob stays inside the row at both ends.
     SceneObject* track = engine::UiChild(world, row, "Slider", {1, 0.5f}, {kTrackWidth, 40}, {-kKnob / 2, 0});

@@ -62,13 +62,38 @@ TEST_F(SettingsPanelViewTest, ClosedShowsOnlyTheGearAndOpenShowsTheWindow) {
 
     panel->OpenSettings();
     world.Step(1.0 / 60);
-    // The window (860x1000 units, so 430x500 px) sits in the middle over the dimmed game.
-    EXPECT_TRUE(PixelIs(270 - 150, 480 - 170, Color::FromHex(0x2b3350)));
+    // The window (880x1330 units, so 440x665 px) sits in the middle over the dimmed game.
+    EXPECT_TRUE(PixelIs(70, 200, Color::FromHex(0x2b3350)));
     EXPECT_TRUE(PixelIs(20, 20, kBackground * 0.4f));
     // The switches start on: green plates at the right of each row.
-    EXPECT_TRUE(PixelIs(350, 575, Color::FromHex(0x4cc36b)));
+    EXPECT_TRUE(PixelIs(350, 690, Color::FromHex(0x4cc36b)));
 
     panel->sfxToggle->OnClick();
     world.Step(1.0 / 60);
-    EXPECT_TRUE(PixelIs(350, 490, Color::FromHex(0x6b7080)));
+    EXPECT_TRUE(PixelIs(350, 622, Color::FromHex(0x6b7080)));
+}
+
+TEST_F(SettingsPanelViewTest, VideoControlsDriveTheWindow) {
+    panel->OpenSettings();
+    world.Step(1.0 / 60);
+    EXPECT_EQ(panel->qualityDropdown->captionText->Text(), "High");
+    ASSERT_TRUE(panel->qualityDropdown->Click());
+    ASSERT_TRUE(panel->qualityDropdown->Choose(0));
+    EXPECT_EQ(display->Quality(), engine::DrawQuality::Low);
+    EXPECT_EQ(panel->qualityDropdown->captionText->Text(), "Low");
+
+    ASSERT_TRUE(panel->fullscreenToggle->Click());
+    EXPECT_TRUE(display->IsFullscreen());
+    // A list made by hand: the off-screen driver has no real modes.
+    panel->ResolutionList = {{720, 1280}, {600, 800}};
+    panel->SetResolution(1);
+    EXPECT_EQ(panel->_currentResolutionIndex, 1);
+    EXPECT_TRUE(display->IsFullscreen());
+    ASSERT_TRUE(panel->fullscreenToggle->Click());
+    EXPECT_FALSE(display->IsFullscreen());
+    panel->SetResolution(1);
+    EXPECT_FALSE(display->IsFullscreen());
+    EXPECT_EQ(display->CurrentResolution(), (engine::ScreenResolution{600, 800}));
+    panel->SetResolution(5);  // not in the list: nothing happens
+    EXPECT_EQ(panel->_currentResolutionIndex, 1);
 }

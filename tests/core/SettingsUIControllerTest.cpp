@@ -225,9 +225,48 @@ TEST_F(SettingsUIControllerTest, CheatButtonDoubleTapUsesRealTime) {
 }
 
 TEST_F(SettingsUIControllerTest, VersionText) {
+    EXPECT_EQ(panel->noticeVersionText->Text(), std::string("Version: TZO_") + PEGFALL_PROJECT_VERSION);
     const std::string saved = SettingsUIController::ApplicationVersion;
     SettingsUIController::ApplicationVersion = "1.2";
     panel->SetVersion();
     EXPECT_EQ(panel->noticeVersionText->Text(), "Version: TZO_1.2");
     SettingsUIController::ApplicationVersion = saved;
+}
+
+TEST(SettingsResolutionsTest, EachSizeOnceInTheOrderFirstMet) {
+    using R = SettingsUIController::Resolution;
+    struct Case {
+        std::vector<R> modes;
+        std::vector<R> expected;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{{1920, 1080}, {1920, 1080}, {1280, 720}, {1920, 1080}, {800, 600}},
+         {{1920, 1080}, {1280, 720}, {800, 600}}},
+        {{{1080, 1920}, {1920, 1080}}, {{1080, 1920}, {1920, 1080}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SettingsUIController::WithoutDuplicates(c.modes), c.expected);
+}
+
+TEST_F(SettingsUIControllerTest, HeadlessTheVideoControlsChangeNothing) {
+    StartUp();
+    panel->OpenSettings();
+    EXPECT_EQ(panel->QualityTextList, engine::Display::QualityNames());
+    ASSERT_NE(panel->qualityDropdown, nullptr);
+    EXPECT_EQ(panel->qualityDropdown->Options(), panel->QualityTextList);
+    EXPECT_EQ(panel->qualityDropdown->captionText->Text(), "High");
+    EXPECT_TRUE(panel->ResolutionList.empty());
+    EXPECT_EQ(panel->resolutionDropdown->captionText->Text(), "-");
+
+    panel->qualityDropdown->Click();
+    panel->qualityDropdown->Choose(0);
+    EXPECT_EQ(world.Get<engine::Display>().Quality(), engine::DrawQuality::High);
+    EXPECT_EQ(panel->qualityDropdown->Value(), 2);  // the list shows what the engine kept
+    panel->fullscreenToggle->Click();
+    EXPECT_FALSE(panel->fullscreenToggle->IsOn());
+    panel->SetResolution(0);
+    panel->SetAntiAliasing(0);
+    EXPECT_EQ(panel->_currentResolutionIndex, 0);
+    panel->CloseSettings();
+    EXPECT_EQ(world.GetTime().Scale(), 1);
 }
