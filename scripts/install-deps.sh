@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libcurl4-openssl-dev
+  clang-format
 )
 
 missing=()

@@ -11,7 +11,8 @@ void Transform::Compose() const {
     if (const Transform* p = Parent()) {
         p->Refresh();
         p->childComposed_ = true;
-        world_.position = p->world_.position + p->world_.rotation * Vec3::Scale(p->world_.scale, localPosition_);
+        world_.position =
+            p->world_.position + p->world_.rotation * Vec3::Scale(p->world_.scale, localPosition_);
         world_.rotation = p->world_.rotation * localRotation_;
         world_.scale = Vec3::Scale(p->world_.scale, localScale_);
     } else {

@@ -147,13 +147,23 @@ TEST(TransformTest, KeptWorldPoseFollowsEveryChangeAboveIt) {
         Vec3 expected;  // the grandchild's world position afterwards
     };
     const std::vector<Case> cases = {
-        {"root moved", [](Transform& r, Transform&, Transform&) { r.SetLocalPosition({5, 0, 0}); }, {6, 1, 0}},
-        {"root scaled", [](Transform& r, Transform&, Transform&) { r.SetLocalScale({3, 3, 3}); }, {3, 3, 0}},
+        {"root moved",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalPosition({5, 0, 0});
+         },
+         {6, 1, 0}},
+        {"root scaled",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalScale({3, 3, 3});
+         },
+         {3, 3, 0}},
         {"middle turned",
          [](Transform&, Transform& m, Transform&) { m.SetLocalRotation(Quat::Euler(0, 0, 90)); },
          {0, 0, 0}},
         {"middle set in world",
-         [](Transform&, Transform& m, Transform&) { m.SetPosition({-2, 0, 0}); },
+         [](Transform&, Transform& m, Transform&) {
+             m.SetPosition({-2, 0, 0});
+         },
          {-2, 1, 0}},
         {"middle moved to another parent",
          [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); },
