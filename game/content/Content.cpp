@@ -1,6 +1,7 @@
 #include "game/content/Content.h"
 
 #include "game/content/FaderContent.h"
+#include "game/content/SaveRecordList.h"
 #include "game/content/TutorialContent.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterAllContent() {
     // asset may try again in the same process.
     static bool done = false;
     if (done) return;
+    RegisterSaveRecords();
     RegisterCoreContent();
     RegisterFaderContent();
     RegisterServicesContent();

@@ -18,9 +18,6 @@
 #include "services/haptics/HapticManager.h"
 #include "services/pools/PoolManager.h"
 #include "services/popups/PopupManager.h"
-// Joins the popup record to the registry, so that it is loaded and written
-// with the others.
-#include "services/popups/PopupSaveGlobal.h"
 #include "services/stock/StockManager.h"
 
 namespace game {

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "core/managers/KManagerBuilder.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "game/content/Content.h"
 #include "game/content/CoreContent.h"
+#include "game/content/GameSceneLinks.h"
 #include "game/content/StageContent.h"
 #include "game/hud/SettingsHud.h"
 #include "publisher/monetization/AdsManager.h"
@@ -47,6 +49,8 @@ void BuildGameScene(World& world, const Catalog& core, const Catalog& game) {
     auto* builder = world.CreateObject("Managers")->AddComponent<KivCore::KManagerBuilder>();
     builder->coreManagersData = core;
     builder->localManagerCatalog = game;
+    // The managers are built and awake; none has started, so none has used a link yet.
+    builder->initFinishedEvent = [&world] { LinkGameSceneManagers(world); };
     world.EndConstruction();
 }
 
@@ -55,6 +59,7 @@ void BuildGameScene(World& world, const Catalog& core, const Catalog& game) {
 void RegisterSceneContent() {
     Catalog core = LoadManagersCatalog(kCoreManagersCatalog);
     Catalog game = LoadManagersCatalog(kGameManagersCatalog);
+    CheckGameSceneLinks(*game, engine::AssetStore::PathOf(kGameManagersCatalog).string());
     engine::Scenes::Register(kGameScene, [core, game](World& world) { BuildGameScene(world, core, game); });
 }
 

@@ -17,7 +17,6 @@
 #include "gameplay/shooters/ShooterManager.h"
 #include "gameplay/shooters/ShooterPieces.h"
 #include "gameplay/shooters/ShooterSpawner.h"
-#include "gameplay/stage/StageManager.h"
 #include "gameplay/upgrades/ShooterPanel.h"
 #include "gameplay/upgrades/ShooterUpgradeCatalog.h"
 #include "gameplay/upgrades/UpgradePanelPieces.h"
@@ -70,29 +69,17 @@ SceneObject* MakeMergePopup(World& world, SceneObject* parent) {
     return root;
 }
 
-// The grid and the panel come with the shooter manager, and the stage manager
-// is told where they are, as a scene's references would.
+// The grid and the panel come with the shooter manager; the Game Scene links
+// them to the stage manager (GameSceneLinks).
 void SetUpShooterManager(World& world, SceneObject& object, Project::ShooterManager& manager) {
     Project::ShooterPieces::SetUpLayers(world);
     manager.shooterCatalog = &Project::ShooterCatalog::Load();
     manager.mergedPopup = &engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kMergePopupAsset);
-    auto* spawner = world.FindFirst<Project::ShooterSpawner>(true);
-    if (!spawner) {
-        SceneObject* grid = world.Instantiate(kGridTemplate, object.Parent());
-        spawner = grid ? grid->GetComponent<Project::ShooterSpawner>() : nullptr;
-    }
-    auto* panel = world.FindFirst<Project::ShooterPanel>(true);
-    if (!panel) {
-        SceneObject* ui = world.Instantiate(kPanelTemplate, object.Parent());
-        panel = ui ? ui->GetComponent<Project::ShooterPanel>() : nullptr;
-    }
+    if (!world.FindFirst<Project::ShooterSpawner>(true)) world.Instantiate(kGridTemplate, object.Parent());
+    if (!world.FindFirst<Project::ShooterPanel>(true)) world.Instantiate(kPanelTemplate, object.Parent());
     if (engine::Templates::Has(kShooterRewardControllerTemplate))
         if (SceneObject* gifts = world.Instantiate(kShooterRewardControllerTemplate, &object))
             manager.rewardController = gifts->GetComponent<Project::ShooterRewardController>();
-    if (auto* stages = world.FindFirst<Project::StageManager>(true)) {
-        if (!stages->spawner) stages->spawner = spawner;
-        if (!stages->panel) stages->panel = panel;
-    }
 }
 
 }  // namespace
