@@ -1,5 +1,8 @@
 #include "core/util/ColorExtension.h"
 
+#include <charconv>
+#include <cstdint>
+
 namespace KivCore {
 
 std::string ColorExtension::Colorize(std::string_view text, engine::Color color) {
@@ -19,6 +22,16 @@ std::string ColorExtension::Colorize(std::string_view text, std::string_view col
     out += text;
     out += "</color>";
     return out;
+}
+
+bool ColorExtension::TryParseHex(std::string_view text, engine::Color& out) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    uint32_t rgb = 0;
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data() + 1, end, rgb, 16);
+    if (error != std::errc() || at != end) return false;
+    out = engine::Color::FromHex(rgb);
+    return true;
 }
 
 }  // namespace KivCore

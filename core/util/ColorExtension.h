@@ -21,6 +21,8 @@ public:
     static std::string Colorize(std::string_view text, engine::Color color);
     // The colour is used as given: a name, or a text that already has its '#'.
     static std::string Colorize(std::string_view text, std::string_view color);
+    // "#RRGGBB", as data assets write colours; false (out untouched) for anything else.
+    static bool TryParseHex(std::string_view text, engine::Color& out);
 };
 
 }  // namespace KivCore

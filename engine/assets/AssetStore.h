@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/io/JsonRecord.h"
@@ -72,6 +73,15 @@ public:
     static bool Exists(std::string_view name) { return Files::Exists(PathOf(name)); }
     static std::filesystem::path PathOf(std::string_view name) {
         return Folder() / (std::string(name) + ".json");
+    }
+    // The names of the assets read so far, each once, in name order.
+    static std::vector<std::string> LoadedNames() {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : Cache()) {
+            std::string name = key.substr(0, key.rfind('#'));
+            if (names.empty() || names.back() != name) names.push_back(std::move(name));
+        }
+        return names;
     }
     // Forgets every loaded asset (tests that swap the folder).
     static void Clear() { Cache().clear(); }

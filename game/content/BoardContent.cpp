@@ -110,6 +110,8 @@ void RegisterManagers() {
 
 void RegisterBoardContent() {
     RegisterPieces();
+    // Read now, once the ball templates exist, so a bad catalog stops the start.
+    LoadBallCatalog();
     RegisterNumbers();
     RegisterManagers();
 }

@@ -96,6 +96,18 @@ struct BoosterLook {
     Color color;
 };
 
+const BoosterLook kBoosterLooks[] = {
+    {"BoosterData_AttackSpeed", "SPEED\nx3", Color::FromHex(0xFF7043)},
+    {"BoosterData_BallValue", "VALUE\n+200%", Color::FromHex(0xFFCA28)},
+    {"BoosterData_CollectorLevel", "BINS\n+5", Color::FromHex(0x66BB6A)},
+    {"BoosterData_ShootCount", "VOLLEY\n+1", Color::FromHex(0x29B6F6)},
+};
+
+constexpr const char* kSfxDrag = "Sfx_Drag";
+constexpr const char* kSfxDrop = "Sfx_Drop";
+constexpr const char* kSfxMerge = "Sfx_Merge";
+constexpr const char* kSfxPurchase = "Sfx_Purchase";
+
 template <class TBooster>
 TBooster* MakeBoosterWidget(World& world, SceneObject* parent, const BoosterLook& look) {
     SceneObject* widget = WorldCanvas(world, parent, look.asset, {118, 118}, {0, 0, -0.05f}, 30);
@@ -168,12 +180,7 @@ SceneObject* MakeBoosterManager(World& world, SceneObject* parent) {
     Shape(string, Color::FromHex(0xE0E0E0), 0)->SetBox({0.03f, 0.3f}).outlineWidth = 0;
     balloon->moveRoot = move;
 
-    const BoosterLook looks[] = {
-        {"BoosterData_AttackSpeed", "SPEED\nx3", Color::FromHex(0xFF7043)},
-        {"BoosterData_BallValue", "VALUE\n+200%", Color::FromHex(0xFFCA28)},
-        {"BoosterData_CollectorLevel", "BINS\n+5", Color::FromHex(0x66BB6A)},
-        {"BoosterData_ShootCount", "VOLLEY\n+1", Color::FromHex(0x29B6F6)},
-    };
+    const auto& looks = kBoosterLooks;
     balloon->boosterList.emplace_back(MakeBoosterWidget<Project::Booster_AttackSpeed>(world, move, looks[0]));
     balloon->boosterList.emplace_back(MakeBoosterWidget<Project::Booster_BallValue>(world, move, looks[1]));
     balloon->boosterList.emplace_back(
@@ -288,10 +295,10 @@ SceneObject* MakeParticleManager(World& world, SceneObject* parent) {
     spark->confettiTemplate = kCollectorSparkTemplate;
 
     auto* sfx = world.CreateObject("Sfx", root)->AddComponent<Project::SfxListener>();
-    sfx->dragSfx = Sound("Sfx_Drag");
-    sfx->dropSfx = Sound("Sfx_Drop");
-    sfx->mergeSfx = Sound("Sfx_Merge");
-    sfx->purchaseSfx = Sound("Sfx_Purchase");
+    sfx->dragSfx = Sound(kSfxDrag);
+    sfx->dropSfx = Sound(kSfxDrop);
+    sfx->mergeSfx = Sound(kSfxMerge);
+    sfx->purchaseSfx = Sound(kSfxPurchase);
 
     // Far below the fail-safe: whatever falls this far (debris, strays) goes.
     SceneObject* destroyer = world.CreateObject("Destroyer", root);
@@ -374,6 +381,9 @@ void AddStageFeatures(World& world, SceneObject* board, const std::string& stage
 void RegisterBoosterContent() {
     // Read now, so a bad asset stops the start rather than the first stage.
     LoadStageFeatures();
+    for (const BoosterLook& look : kBoosterLooks) engine::AssetStore::Load<Project::BoosterData>(look.asset);
+    for (const char* sfx : {kSfxDrag, kSfxDrop, kSfxMerge, kSfxPurchase})
+        engine::AssetStore::Load<KivCore::AudioData>(sfx);
     const auto& offer = engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kFeatureOfferAsset);
     if (offer.PopupTemplate() != kFeatureOfferPopupTemplate)
         engine::AssetStore::Refuse(kFeatureOfferAsset, "popupTemplate must be '" +

@@ -193,6 +193,8 @@ void RegisterStockIcons() {
 }  // namespace
 
 void RegisterServicesContent() {
+    // Read now, so a bad catalog stops the start rather than the first counter.
+    SpriteCatalog();
     RegisterStockIcons();
     for (const StockLook& look : kStocks) {
         engine::Templates::Register(

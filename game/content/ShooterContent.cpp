@@ -85,6 +85,9 @@ void SetUpShooterManager(World& world, SceneObject& object, Project::ShooterMana
 }  // namespace
 
 void RegisterShooterContent() {
+    // Read now, so a bad asset stops the start rather than the game scene.
+    Project::ShooterCatalog::Load();
+    engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kMergePopupAsset);
     Project::ShooterPieces::RegisterTemplates();
     const Project::ShooterUpgradeCatalog& tables = Project::ShooterUpgradeCatalog::Load();
     engine::Templates::Register(kGridTemplate, [](World& world, SceneObject* parent) {

@@ -1,10 +1,10 @@
 #include "game/content/StageContent.h"
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/util/ColorExtension.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/World.h"
@@ -35,22 +35,26 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::World;
+using KivCore::ColorExtension;
 
 constexpr const char* kStageTemplatesAsset = "StageTemplates";
 constexpr const char* kNextStagePopupAsset = "NextStagePopupData";
 constexpr int kHudCanvasOrder = 90;  // below the currency counters
 constexpr Color kInk = Color::FromHex(0x1A1A2E);
 
+const Project::BoardLayout kBoard{};
+
 // One stage layout as authored: its requirement, its board and its colours.
 struct StageTemplateData {
     std::string name;
     int64_t requiredExp = 0;
-    int rows = 9;
-    int columns = 8;
-    float spacingX = 0.8f;
-    float spacingY = 0.75f;
-    float topY = 3.6f;
-    float pegRadius = 0.11f;
+    // A board member left out of the asset keeps the board's own default.
+    int rows = kBoard.rows;
+    int columns = kBoard.columns;
+    float spacingX = kBoard.spacingX;
+    float spacingY = kBoard.spacingY;
+    float topY = kBoard.topY;
+    float pegRadius = kBoard.pegRadius;
     std::vector<int> collectorMultipliers;
     std::string backdropColor = "#23284A";
     std::string accentColor = "#5C6BC0";
@@ -77,16 +81,6 @@ struct StageTemplateCatalog {
     ENGINE_JSON_FIELDS(StageTemplateCatalog, stageTemplates)
 };
 
-// "#RRGGBB"; false for anything else.
-bool ParseColor(const std::string& text, Color& out) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    char* end = nullptr;
-    unsigned long rgb = std::strtoul(text.c_str() + 1, &end, 16);
-    if (!end || *end != '\0') return false;
-    out = Color::FromHex(static_cast<uint32_t>(rgb));
-    return true;
-}
-
 // With the game camera, the upgrade panel covers the board below about
 // y -3.85; collectors must end above it to be seen.
 constexpr float kLowestCollectorBottom = -3.6f;
@@ -106,7 +100,8 @@ const StageTemplateCatalog& LoadStageTemplates() {
         if (data.requiredExp <= 0)
             engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": requiredExp must be above 0");
         Color color;
-        if (!ParseColor(data.backdropColor, color) || !ParseColor(data.accentColor, color))
+        if (!ColorExtension::TryParseHex(data.backdropColor, color) ||
+            !ColorExtension::TryParseHex(data.accentColor, color))
             engine::AssetStore::Refuse(kStageTemplatesAsset, at + ": colours are written #RRGGBB");
         const Project::BoardLayout layout = data.Layout();
         if (std::string problem = layout.Validate(); !problem.empty())
@@ -139,8 +134,8 @@ SceneObject* MakeStage(World& world, SceneObject* parent, const StageTemplateDat
     stage->requiredExp = data.requiredExp;
     Project::BoardLayout layout = data.Layout();
     Color backdrop, accent;
-    ParseColor(data.backdropColor, backdrop);
-    ParseColor(data.accentColor, accent);
+    ColorExtension::TryParseHex(data.backdropColor, backdrop);
+    ColorExtension::TryParseHex(data.accentColor, accent);
 
     // Scenery: a panel behind the board, framed in the stage's accent.
     SceneObject* env = world.CreateObject("Env", root);

@@ -1,12 +1,26 @@
 #include "gameplay/plinko/BallCatalog.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "core/util/ColorExtension.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "gameplay/plinko/BallBase.h"
 #include "gameplay/plinko/BallManager.h"
+#include "gameplay/plinko/BoardPieces.h"
 
 namespace Project {
+namespace {
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
 
 const BallData* BallCatalog::GetBallData(int level) const {
     if (level < 0) return nullptr;
@@ -62,7 +76,43 @@ std::string BallCatalog::Validate() const {
     if (ballDataLoopList.empty())
         return "ballDataLoopList is empty, so levels from " + std::to_string(ballDataList.size()) +
                " on have no ball";
+    if (ballColors.size() != static_cast<size_t>(BoardPieces::kBallLooks))
+        return "ballColors holds " + std::to_string(ballColors.size()) +
+               " colours, not one for each of the " + std::to_string(BoardPieces::kBallLooks) + " ball looks";
+    for (size_t i = 0; i < ballColors.size(); ++i) {
+        engine::Color color;
+        if (!KivCore::ColorExtension::TryParseHex(ballColors[i], color))
+            return "ballColors[" + std::to_string(i) + "] is not written #RRGGBB ('" + ballColors[i] + "')";
+    }
+    struct Range {
+        const char* field;
+        float value, min, max;
+        bool minIncluded;
+    };
+    constexpr float kNone = 1e9f;
+    for (const Range& r : {
+             Range{"ballPhysics.mass", ballPhysics.mass, 0, kNone, false},
+             Range{"ballPhysics.linearDrag", ballPhysics.linearDrag, 0, kNone, true},
+             Range{"ballPhysics.angularDrag", ballPhysics.angularDrag, 0, kNone, true},
+             Range{"ballPhysics.bounciness", ballPhysics.bounciness, 0, 1, true},
+             Range{"ballPhysics.friction", ballPhysics.friction, 0, kNone, true},
+             Range{"pegPhysics.bounciness", pegPhysics.bounciness, 0, 1, true},
+         }) {
+        const bool low = r.minIncluded ? r.value < r.min : r.value <= r.min;
+        if (low || r.value > r.max || r.value != r.value)
+            return std::string(r.field) + " is " + Number(r.value) + ", outside " +
+                   (r.minIncluded ? "[" : "(") + Number(r.min) + ", " +
+                   (r.max == kNone ? std::string("...") : Number(r.max)) + "]";
+    }
     return {};
+}
+
+engine::Color BallCatalog::BallColor(int look) const {
+    engine::Color color = engine::Color::White();
+    if (ballColors.empty()) return color;
+    const size_t index = static_cast<size_t>(std::clamp(look, 0, static_cast<int>(ballColors.size()) - 1));
+    KivCore::ColorExtension::TryParseHex(ballColors[index], color);
+    return color;
 }
 
 const BallCatalog& BallCatalog::Load(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/SpriteHelper.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/ShapeRenderer.h"
@@ -10,6 +11,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "gameplay/damage/DamageNumber.h"
 #include "gameplay/plinko/BallBase.h"
+#include "gameplay/plinko/BallCatalog.h"
 #include "gameplay/plinko/BallCollector.h"
 #include "gameplay/plinko/FailSafe.h"
 #include "gameplay/plinko/PoleController.h"
@@ -50,13 +52,7 @@ engine::ShapeRenderer* AddDisc(SceneObject* object, float radius, Color fill, Co
 }  // namespace
 
 Color BoardPieces::BallColor(int look) {
-    static const Color kColors[kBallLooks] = {
-        Color::FromHex(0x4FC3F7), Color::FromHex(0x66BB6A), Color::FromHex(0xFFD54F),
-        Color::FromHex(0xFF8A3D), Color::FromHex(0xEC407A), Color::FromHex(0xAB47BC),
-        Color::FromHex(0xE53935), Color::FromHex(0x3F51B5), Color::FromHex(0x26C6DA),
-        Color::FromHex(0xFFFFFF),
-    };
-    return kColors[std::clamp(look, 0, kBallLooks - 1)];
+    return engine::AssetStore::Load<BallCatalog>(BallCatalog::kAssetName).BallColor(look);
 }
 
 std::vector<Color> BoardPieces::CollectorColors() {
@@ -77,14 +73,17 @@ void BoardPieces::SetUpLayers(engine::World& world) {
 SceneObject* BoardPieces::MakeBall(engine::World& world, SceneObject* parent, int look) {
     SceneObject* root = world.CreateObject(BallTemplateName(look), parent);
     root->layer = kBallLayer;
-    Color fill = BallColor(look);
+    // Read without its check: the game checks the catalog once, when it starts.
+    const auto& tuning = engine::AssetStore::Load<BallCatalog>(BallCatalog::kAssetName);
+    const BallPhysics& physics = tuning.ballPhysics;
+    Color fill = tuning.BallColor(look);
     auto* rb = root->AddComponent<engine::RigidBody>();
-    rb->SetMass(1);
-    rb->SetLinearDrag(0.05f);
-    rb->SetAngularDrag(0.05f);
+    rb->SetMass(physics.mass);
+    rb->SetLinearDrag(physics.linearDrag);
+    rb->SetAngularDrag(physics.angularDrag);
     auto* col = root->AddComponent<engine::CircleCollider>(kBallRadius);
-    col->SetBounciness(0.45f);
-    col->SetFriction(0.1f);
+    col->SetBounciness(physics.bounciness);
+    col->SetFriction(physics.friction);
     auto* trail = root->AddComponent<engine::TrailRenderer>();
     trail->lifetime = 0.18f;
     trail->startWidth = kBallRadius * 1.4f;
@@ -104,7 +103,8 @@ SceneObject* BoardPieces::MakePeg(engine::World& world, SceneObject* parent, flo
     root->layer = kBoardLayer;
     // The collider stays on the root, where the peg hears its contacts; only
     // the visible part rises, sinks and jolts.
-    root->AddComponent<engine::CircleCollider>(radius)->SetBounciness(0.35f);
+    root->AddComponent<engine::CircleCollider>(radius)->SetBounciness(
+        engine::AssetStore::Load<BallCatalog>(BallCatalog::kAssetName).pegPhysics.bounciness);
     SceneObject* main = world.CreateObject("MainPos", root);
     SceneObject* bottom = world.CreateObject("BottomPos", root);
     bottom->GetTransform().SetLocalPosition({0, -kPegSinkDepth, 0});
