@@ -96,16 +96,16 @@ void AdsManager::PlayRewardedAd(IAdReward& reward) {
 void AdsManager::StopGameTime() {
     OnStopGameTime.Invoke();
     engine::Time& time = GetWorld().GetTime();
-    if (!gameTimeStopped_) _cachedTimeScale = time.Scale();
-    gameTimeStopped_ = true;
+    if (gameTimeStopDepth_++ == 0) _cachedTimeScale = time.Scale();
     time.SetScale(0);
     GameLauncher::SetGameStatus(true);
 }
 
 void AdsManager::StartGameTime() {
+    if (gameTimeStopDepth_ == 0) return;
     OnStartGameTime.Invoke();
+    if (--gameTimeStopDepth_ > 0) return;
     GetWorld().GetTime().SetScale(_cachedTimeScale);
-    gameTimeStopped_ = false;
     GameLauncher::SetGameStatus(false);
 }
 

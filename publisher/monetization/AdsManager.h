@@ -106,8 +106,11 @@ public:
     // Grants at once: there is no ad to fail or skip. The reward must outlive
     // the call; it is kept only as CurrentAdReward.
     void PlayRewardedAd(IAdReward& reward);
+    // Stops nest: the scale in force at the first stop comes back at the
+    // matching last start; a start without a stop changes nothing.
     void StopGameTime();
     void StartGameTime();
+    int GameTimeStopDepth() const { return gameTimeStopDepth_; }
 
     void PlayBannerAd();
     void StopBannerAd();
@@ -137,9 +140,7 @@ private:
     bool isBannerLoaded_ = false;
     bool isRewardedAdsReady_ = false;
     float _cachedTimeScale = 1;
-    // A second stop keeps the scale cached by the first, so the start after it
-    // does not restore the stopped scale 0.
-    bool gameTimeStopped_ = false;
+    int gameTimeStopDepth_ = 0;
     bool _isStarted = false;
     // Never, until focus is first lost.
     Clock::time_point _lastDateTime = Clock::time_point::min();

@@ -22,11 +22,23 @@ void AppEventsHelper::Initialize() {
                 engine::Log::Warning("[AppEvents] SDK failed to initialize.");
             }
         },
-        [](bool shown) {
-            // The service covers the game: the game stands still until it is shown again.
-            if (engine::World* world = engine::World::Current())
-                world->GetTime().SetScale(shown ? 1.0f : 0.0f);
-        });
+        [](bool shown) { OnGameShown(shown); });
+}
+
+void AppEventsHelper::OnGameShown(bool shown) {
+    // The service covers the game: the game stands still until it is shown
+    // again, and then runs at the speed it had, which need not be 1.
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    engine::Time& time = world->GetTime();
+    if (!shown) {
+        if (!hiddenScale_) hiddenScale_ = time.Scale();
+        time.SetScale(0);
+        return;
+    }
+    if (!hiddenScale_) return;
+    time.SetScale(*hiddenScale_);
+    hiddenScale_.reset();
 }
 
 }  // namespace Corvane_SDK

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "publisher/sdk/HelperBase.h"
 
 namespace Corvane_SDK {
@@ -8,6 +10,13 @@ namespace Corvane_SDK {
 class AppEventsHelper : public HelperBase {
 public:
     static void Initialize();
+    // The service's hide-game answer: hidden stops game time, shown again
+    // brings back the scale from before it was hidden.
+    static void OnGameShown(bool shown);
+    static void ResetForTests() { hiddenScale_.reset(); }
+
+private:
+    static inline std::optional<float> hiddenScale_;
 };
 
 }  // namespace Corvane_SDK

@@ -136,7 +136,7 @@ TEST_F(AdSchedulerTest, FocusGainWithoutEarlierLossKeepsTheCountdown) {
     EXPECT_FLOAT_EQ(ads->InterAdCurrentTimer(), 10);
 }
 
-TEST_F(AdSchedulerTest, StoppingGameTimeRestoresTheEarlierScale) {
+TEST_F(AdSchedulerTest, NestedGameTimeStopsRestoreTheScaleAtTheLastStart) {
     std::vector<float> seenScales;
     ads->OnStopGameTime.Add([&] { seenScales.push_back(world.GetTime().Scale()); });
     int startId = ads->OnStartGameTime.Add([&] { seenScales.push_back(world.GetTime().Scale()); });
@@ -145,16 +145,35 @@ TEST_F(AdSchedulerTest, StoppingGameTimeRestoresTheEarlierScale) {
     ads->StopGameTime();
     EXPECT_EQ(world.GetTime().Scale(), 0);
     EXPECT_TRUE(GameLauncher::IsGamePaused());
-    // A second stop must not make the stopped scale the one to restore.
     ads->StopGameTime();
+    ads->StartGameTime();
+    // The outer stop still holds.
+    EXPECT_EQ(world.GetTime().Scale(), 0);
+    EXPECT_TRUE(GameLauncher::IsGamePaused());
     ads->StartGameTime();
     EXPECT_EQ(world.GetTime().Scale(), 0.5f);
     EXPECT_FALSE(GameLauncher::IsGamePaused());
+    EXPECT_EQ(ads->GameTimeStopDepth(), 0);
     // Listeners see the scale before the change.
-    EXPECT_EQ(seenScales, (std::vector<float>{0.5f, 0, 0}));
+    EXPECT_EQ(seenScales, (std::vector<float>{0.5f, 0, 0, 0}));
 
     ads->OnStartGameTime.Remove(startId);
     EXPECT_EQ(ads->OnStartGameTime.Count(), 0u);
+}
+
+TEST_F(AdSchedulerTest, AStartWithoutAStopChangesNothing) {
+    int starts = 0;
+    ads->OnStartGameTime.Add([&] { ++starts; });
+    world.GetTime().SetScale(0.25f);
+    ads->StartGameTime();
+    EXPECT_EQ(world.GetTime().Scale(), 0.25f);
+    EXPECT_EQ(starts, 0);
+    // A later stop and start still restore the scale of that stop.
+    ads->StopGameTime();
+    ads->StartGameTime();
+    ads->StartGameTime();
+    EXPECT_EQ(world.GetTime().Scale(), 0.25f);
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(AdSchedulerTest, RewardsAreGrantedAtOnceAndStoreRewardsOnlyOnce) {

@@ -168,15 +168,22 @@ TEST_F(AnalyticsTest, CorvaneAnalyticsStartsAppEventsProgressionThenCore) {
     EXPECT_EQ(Lines(engine::LocalAppEvents::kFileName).size(), 2u);
 }
 
-TEST_F(AnalyticsTest, AppEventsServiceCoveringTheGameStopsGameTime) {
+TEST_F(AnalyticsTest, AppEventsServiceCoveringTheGameStopsGameTimeAndRestoresItsScale) {
     auto appEvents = std::make_shared<engine::LocalAppEvents>();
     engine::OutsideServices::SetAppEvents(appEvents);
+    AppEventsHelper::ResetForTests();
     AppEventsHelper::Initialize();
     world.Step(1.0 / 60);
+    // Shown without having been hidden: the scale is left alone.
+    world.GetTime().SetScale(1.5f);
+    appEvents->SimulateHideGame(true);
+    EXPECT_EQ(world.GetTime().Scale(), 1.5f);
     appEvents->SimulateHideGame(false);
     EXPECT_EQ(world.GetTime().Scale(), 0.0f);
+    appEvents->SimulateHideGame(false);  // hidden twice: still the scale from before
     appEvents->SimulateHideGame(true);
-    EXPECT_EQ(world.GetTime().Scale(), 1.0f);
+    EXPECT_EQ(world.GetTime().Scale(), 1.5f);
+    AppEventsHelper::ResetForTests();
 }
 
 TEST_F(AnalyticsTest, AppEventsInitFailureIsOnlyLogged) {
