@@ -47,12 +47,8 @@ void SimulatedAdMediation::SetRevenueHandler(AdFormat format, RevenueHandler han
     revenue_[Index(format)] = std::move(handler);
 }
 
-AdInfo SimulatedAdMediation::Info(AdFormat format, const std::string& adUnitId,
-                                  const std::string& placement) const {
-    double revenue = format == AdFormat::Interstitial ? options_.interstitialRevenue
-                     : format == AdFormat::Rewarded   ? options_.rewardedRevenue
-                                                      : options_.bannerRevenue;
-    return AdInfo{adUnitId, options_.networkName, placement, revenue};
+AdInfo SimulatedAdMediation::Info(const std::string& adUnitId, const std::string& placement) const {
+    return AdInfo{adUnitId, options_.networkName, placement, 0.0};
 }
 
 void SimulatedAdMediation::Load(AdFormat format, const std::string& adUnitId) {
@@ -67,7 +63,7 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& adUnitId) {
                                       return;
                                   }
                                   ready_.insert(key);
-                                  Call(handlers_[Index(format)].loaded, adUnitId, Info(format, adUnitId, {}));
+                                  Call(handlers_[Index(format)].loaded, adUnitId, Info(adUnitId, {}));
                               }));
 }
 
@@ -76,7 +72,7 @@ bool SimulatedAdMediation::IsReady(AdFormat format, const std::string& adUnitId)
 }
 
 void SimulatedAdMediation::Show(AdFormat format, const std::string& adUnitId, const std::string& placement) {
-    AdInfo info = Info(format, adUnitId, placement);
+    AdInfo info = Info(adUnitId, placement);
     if (!ready_.erase({Index(format), adUnitId}) || view_) {
         ServiceResults::Post(Guarded([this, format, adUnitId, info] {
             Call(handlers_[Index(format)].displayFailed, adUnitId, std::string("AdNotReady"), info);
@@ -120,7 +116,7 @@ void SimulatedAdMediation::SetBannerBackground(const std::string&, Color) {}
 void SimulatedAdMediation::ShowBanner(const std::string& adUnitId) {
     if (!banners_.count(adUnitId) || bannerVisible_) return;
     bannerVisible_ = true;
-    AdInfo info = Info(AdFormat::Banner, adUnitId, {});
+    AdInfo info = Info(adUnitId, {});
     Call(revenue_[Index(AdFormat::Banner)], adUnitId, info);
     if (World* world = World::Current(); world && HasView())
         bannerObject_ = SimulatedAdView::BuildBanner(*world, "Banner ad");

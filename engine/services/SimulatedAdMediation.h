@@ -18,6 +18,8 @@ class SimulatedAdView;
 // fills after a short real-time delay and a shown ad is a SimulatedAdView over
 // the game. Headless there is no ad view, so loads answer "NoFill" unless
 // fillWithoutView is set; then a shown ad is watched to the end at once.
+// Nobody pays for a stand-in impression: every one reports a revenue of 0,
+// so no log or analytics record ever carries made-up money.
 class SimulatedAdMediation : public AdMediation {
 public:
     struct Options {
@@ -27,9 +29,6 @@ public:
         float rewardedSeconds = 8;
         bool fillWithoutView = false;
         std::string networkName = "LocalHouseAds";
-        double interstitialRevenue = 0.012;
-        double rewardedRevenue = 0.025;
-        double bannerRevenue = 0.0008;
     };
 
     SimulatedAdMediation() = default;
@@ -55,7 +54,7 @@ public:
 private:
     static int Index(AdFormat format) { return static_cast<int>(format); }
     static bool HasView();
-    AdInfo Info(AdFormat format, const std::string& adUnitId, const std::string& placement) const;
+    AdInfo Info(const std::string& adUnitId, const std::string& placement) const;
     void Finish(AdFormat format, const std::string& adUnitId, const AdInfo& info, bool watched);
     // Results still queued when this service is gone are dropped.
     template <class F>

@@ -79,8 +79,9 @@ SimulatedAdView* SimulatedAdView::Build(World& world, bool rewarded, float secon
     SceneObject* canvas = Canvas(world, "SimulatedAd", kAdCanvasOrder);
     SceneObject* root = world.CreateObject("Backdrop", canvas);
     root->AddComponent<UiRect>()->Stretch();
-    // The backdrop takes every tap, so nothing of the game underneath is hit.
-    root->AddComponent<UiImage>()->SetColor(Color::FromHex(0x101522, 0.94f));
+    // The backdrop takes every tap, so nothing of the game underneath is hit,
+    // and is opaque, as a real ad covers the game.
+    root->AddComponent<UiImage>()->SetColor(Color::FromHex(0x101522));
     Text(world, root, "AD", 160, {0.5f, 0.62f}, {900, 220})->bold = true;
     Text(world, root, title, 52, {0.5f, 0.52f}, {900, 160});
     UiLabel* countdown = Text(world, root, "", 64, {0.5f, 0.42f}, {900, 120});

@@ -192,6 +192,14 @@ void MediationHelper::AnswerRewarded(bool rewarded) {
 }
 
 void MediationHelper::ShowRewarded(const std::string& placement, std::function<void(bool)> rewardedCallback) {
+    if (_rewardedCallback) {
+        // One rewarded ad at a time: the ad on screen keeps its receiver, so
+        // the player who watches it to the end gets the reward, and this
+        // request is refused at once rather than left without an answer.
+        engine::Log::Info("Rewarded Ad refused: another one is showing (" + placement + ")");
+        if (rewardedCallback) rewardedCallback(false);
+        return;
+    }
     _rewardedCallback = std::move(rewardedCallback);
     std::string unit = Settings().RewardedId();
     if (Ads().IsReady(AdFormat::Rewarded, unit)) {

@@ -19,7 +19,8 @@ public:
     static void Initialize(std::function<void()> callback);
     static void ShowInterstitial(const std::string& placement);
     // rewardedCallback gets true on reward, false when none is ready (before
-    // this returns) or the ad ends without reward.
+    // this returns) or the ad ends without reward. While one rewarded ad is
+    // showing, a second request is answered false at once.
     static void ShowRewarded(const std::string& placement, std::function<void(bool)> rewardedCallback);
     static void ShowBanner();
     static void HideBanner();

@@ -143,16 +143,24 @@ TEST_F(AdsTest, RewardedAnswersExactlyOncePerShow) {
     EXPECT_EQ(answers.got, (std::vector<bool>{false, false, true}));
 }
 
-TEST_F(AdsTest, ASecondRequestReplacesThePendingReceiver) {
+TEST_F(AdsTest, ASecondRequestWhileOneIsShownIsRefusedAndTheWatcherIsAnswered) {
     auto& ads = Started();
-    Answers first, second;
+    Answers first, second, third;
     ads.ready[int(AdFormat::Rewarded)] = true;
     CorvaneSDK::ShowRewarded("a", first.Receiver());
     ads.ready[int(AdFormat::Rewarded)] = true;
     CorvaneSDK::ShowRewarded("b", second.Receiver());
+    EXPECT_EQ(second.got, std::vector<bool>{false});  // refused before it returns
+    EXPECT_EQ(ads.showPlacements.size(), 1u);
     ads.Of(AdFormat::Rewarded).rewardReceived("i-rewarded", AdInfo{});
-    EXPECT_TRUE(first.got.empty());
-    EXPECT_EQ(second.got, std::vector<bool>{true});
+    ads.Of(AdFormat::Rewarded).hidden("i-rewarded", AdInfo{});
+    EXPECT_EQ(first.got, std::vector<bool>{true});
+    EXPECT_EQ(second.got, std::vector<bool>{false});
+    // Once that ad is over the next request is shown again.
+    ads.ready[int(AdFormat::Rewarded)] = true;
+    CorvaneSDK::ShowRewarded("c", third.Receiver());
+    EXPECT_EQ(ads.showPlacements.size(), 2u);
+    EXPECT_TRUE(third.got.empty());
 }
 
 TEST_F(AdsTest, RewardedThatFailsToDisplayAnswersFalseAndReloads) {
@@ -273,11 +281,12 @@ TEST_F(AdsTest, HeadlessStandInHasNoFillSoRewardedAnswersFalse) {
     EXPECT_EQ(answers.got, std::vector<bool>{false});
 }
 
-TEST_F(AdsTest, StandInThatFillsWithoutAViewPlaysRewardedToTheEnd) {
+TEST_F(AdsTest, StandInThatFillsWithoutAViewPlaysRewardedToTheEndAndEarnsNothing) {
     engine::SimulatedAdMediation::Options options;
     options.fillWithoutView = true;
     engine::OutsideServices::SetAds(std::make_shared<engine::SimulatedAdMediation>(options));
     CorvaneSettings::SetInstanceForTests(corvanetest::TestSettings());
+    CoreAnalyticsHelper::Initialize();
     MediationHelper::Initialize({});
     world.StepSeconds(1.5);
     Answers answers;
@@ -285,6 +294,16 @@ TEST_F(AdsTest, StandInThatFillsWithoutAViewPlaysRewardedToTheEnd) {
     EXPECT_TRUE(answers.got.empty());  // answered on a later frame, as a real service does
     world.Step(1.0 / 60);
     EXPECT_EQ(answers.got, std::vector<bool>{true});
+
+    // A stand-in impression is paid by nobody: no record carries revenue.
+    auto attribution = Lines(engine::LocalAttribution::kFileName);
+    ASSERT_FALSE(attribution.empty());
+    EXPECT_EQ(attribution.back()["placement"], "RW_Gift_Shooter");
+    EXPECT_EQ(attribution.back()["revenue"], 0.0);
+    auto events = Lines(engine::LocalEventAnalytics::kFileName);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["name"], "ad_impression");
+    EXPECT_EQ(events.back()["parameters"]["value"], 0.0);
 }
 
 TEST_F(AdsTest, SimulatedViewRewardsOnlyWhenWatchedToTheEnd) {
