@@ -1,7 +1,11 @@
 #include "publisher/monetization/PopupDataOffer.h"
 
+#include <memory>
+
 #include "core/audio/AudioStatic.h"
 #include "engine/scene/Ref.h"
+#include "publisher/monetization/OfferAdReward.h"
+#include "publisher/sdk/CorvaneSDK.h"
 
 namespace KivExtras::MonetizationSystems {
 
@@ -49,9 +53,20 @@ void PopupDataOffer::ConnectRewarded(PopupOffer& view) const {
                           if (PopupButton* b = v->RewardedButton()) b->SetInteractable(false, false);
                       if (closeOnClaim) v->ClosePopup();
                   }));
-    view.AddRewardedButtonClickedEvent([ref] {
+    // The rewarded path pays only for a watched ad: a granted ad claims it,
+    // anything else runs the failure action.
+    view.AddRewardedButtonClickedEvent([this, ref] {
         AudioStatic::PlayFx(DefaultAudioDataTypes::Click);
-        if (PopupOffer* v = ref.Get()) v->ClaimRewarded();
+        PopupOffer* v = ref.Get();
+        if (!v) return;
+        auto reward = std::make_shared<OfferAdReward>(v, this);
+        Corvane_SDK::CorvaneSDK::ShowRewarded(reward->GetRewardName().value_or("RW_"),
+                                              [reward](bool granted) {
+                                                  if (granted)
+                                                      reward->OnReward();
+                                                  else
+                                                      reward->OnRewardFailed();
+                                              });
     });
 }
 

@@ -11,6 +11,9 @@
 #include "engine/scene/World.h"
 #include "publisher/monetization/OfferAdReward.h"
 #include "publisher/monetization/PopupDataOffer.h"
+#include "publisher/sdk/CorvaneSettings.h"
+#include "publisher/sdk/MediationHelper.h"
+#include "tests/publisher/CorvaneSDKFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempDataDir.h"
 
@@ -73,10 +76,36 @@ protected:
         data.title = "Starter pack";
         data.description = "Coins and gems";
         data.offerSprite = "gem";
+        // The rewarded claim goes through the real ads facade, over a
+        // mediation service the test answers.
+        ResetAds();
+        auto service = std::make_shared<corvanetest::ScriptedAds>();
+        ads = service.get();
+        engine::OutsideServices::SetAds(service);
+        Corvane_SDK::CorvaneSettings::SetInstanceForTests(corvanetest::TestSettings());
+        Corvane_SDK::MediationHelper::Initialize({});
+        ads->FinishStart();
     }
     ~OfferPopupTest() override {
+        ResetAds();
         KivCore::RBuss::ClearSubs();
         KivCore::KSaver::Clear();
+    }
+    static void ResetAds() {
+        engine::OutsideServices::ResetForTests();
+        Corvane_SDK::MediationHelper::ResetForTests();
+        Corvane_SDK::CorvaneSettings::SetInstanceForTests(nullptr);
+    }
+
+    // Clicks the rewarded button with an ad loaded, then plays the ad out:
+    // watched to the end, or closed early.
+    void ClaimRewarded(PopupOffer* view, bool watched = true) {
+        ads->ready[int(engine::AdFormat::Rewarded)] = true;
+        Click(view->RewardedButton()->MyButton());
+        auto& rewarded = ads->Of(engine::AdFormat::Rewarded);
+        if (watched) rewarded.rewardReceived("i-rewarded", engine::AdInfo{});
+        rewarded.hidden("i-rewarded", engine::AdInfo{});
+        FlushSounds();
     }
 
     PopupOffer* Open() {
@@ -115,6 +144,7 @@ protected:
     std::vector<std::string> log;
     size_t soundsLogged = 0;
     engine::Ref<PopupOffer>* watched = nullptr;
+    corvanetest::ScriptedAds* ads = nullptr;
 };
 
 }  // namespace
@@ -166,7 +196,9 @@ TEST_F(OfferPopupTest, RewardedButtonWaitsAQuarterSecondThenClaimsOnce) {
     world.StepFrames(14, 1.0 / 60);
     EXPECT_FALSE(button->Click());
     world.StepFrames(2, 1.0 / 60);
-    Click(button);
+    ClaimRewarded(view);
+    EXPECT_EQ(ads->showPlacements, std::vector<std::string>{"RW_Starter"});
+    EXPECT_TRUE(view->IsAdWatchedOnce);
     // The asset's handler (the purchase sound) runs before the opener's.
     EXPECT_EQ(log, (std::vector<std::string>{"sound click", "common", "sound purchase", "rewarded"}));
     EXPECT_FALSE(button->Interactable());
@@ -179,8 +211,8 @@ TEST_F(OfferPopupTest, MultipleRewardedKeepsTheButtonUsable) {
     data.hasMultipleRewarded = true;
     PopupOffer* view = Open();
     world.StepSeconds(0.5);
-    Click(view->RewardedButton()->MyButton());
-    Click(view->RewardedButton()->MyButton());
+    ClaimRewarded(view);
+    ClaimRewarded(view);
     EXPECT_EQ(log, (std::vector<std::string>{"sound click", "common", "sound purchase", "rewarded",
                                              "sound click", "common", "sound purchase", "rewarded"}));
 }
@@ -210,7 +242,10 @@ TEST_F(OfferPopupTest, CloseOnClaimOrdersOpenerHandlersAroundTheClose) {
         PopupButton* button = path == "direct"     ? view->DirectClaimButton()
                               : path == "rewarded" ? view->RewardedButton()
                                                    : view->PriceButton();
-        Click(button->MyButton());
+        if (path == "rewarded")
+            ClaimRewarded(view);
+        else
+            Click(button->MyButton());
         watched = nullptr;
         EXPECT_EQ(log, c.expected);
         EXPECT_TRUE(ref->IsClosed());
@@ -353,4 +388,27 @@ TEST_F(OfferPopupTest, AdRewardClaimsTheRewardedPath) {
     world.Step(1.0 / 60);
     reward.OnReward();  // the view is gone: nothing happens
     EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(OfferPopupTest, RewardedClaimNeedsAWatchedAdAndRunsTheFailureActionOtherwise) {
+    data.hasRewardedButton = true;
+    data.hasMultipleRewarded = true;
+    PopupOffer* view = Open();
+    std::vector<std::string> failures;
+    view->OnRewardedFailedAction = [&] { failures.push_back("failed"); };
+    world.StepSeconds(0.5);
+
+    // No ad loaded: answered false at once, nothing claimed.
+    Click(view->RewardedButton()->MyButton());
+    // Closed before the reward: nothing claimed either.
+    ClaimRewarded(view, false);
+    EXPECT_EQ(failures, (std::vector<std::string>{"failed", "failed"}));
+    EXPECT_FALSE(view->IsAdWatchedOnce);
+    EXPECT_EQ(log, (std::vector<std::string>{"sound click", "sound click"}));
+
+    ClaimRewarded(view, true);
+    EXPECT_TRUE(view->IsAdWatchedOnce);
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(log, (std::vector<std::string>{"sound click", "sound click", "sound click", "common",
+                                             "sound purchase", "rewarded"}));
 }
