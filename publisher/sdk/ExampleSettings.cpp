@@ -1,7 +1,7 @@
 #include "publisher/sdk/ExampleSettings.h"
 
+#include "core/camera/OpenURL.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/services/SystemBrowser.h"
 #include "engine/ui/UiButton.h"
 #include "publisher/sdk/CorvaneSettings.h"
 #include "publisher/sdk/MediationHelper.h"
@@ -21,7 +21,7 @@ void ExampleSettings::OnFirstFrame() {
 }
 
 void ExampleSettings::OpenPrivacyPolicy() {
-    engine::SystemBrowser::Open(MediationHelper::Settings().PrivacyPolicyUrl);
+    KivCore::OpenURL::OpenLink(MediationHelper::Settings().PrivacyPolicyUrl, "ExampleSettings");
 }
 
 void ExampleSettings::ClosePopup() {

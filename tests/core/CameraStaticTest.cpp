@@ -133,17 +133,34 @@ TEST_F(CameraStaticTest, LookToCameraFollowsTheCameraAndSpinsOnlyWhenAsked) {
     ExpectSameRotation(board->GetTransform().Rotation(), Quat::Identity());
 }
 
-TEST_F(CameraStaticTest, OpenUrlHandsSafeLinksToTheOpener) {
+TEST(OpenUrlTest, OnlyPlainWebLinksAreOpenable) {
+    struct Case {
+        const char* url;
+        bool openable;
+    };
+    for (Case c : {Case{"https://www.example.com/privacy-policy", true}, Case{"http://example.com", true},
+                   Case{"HTTPS://Example.com/p?a=1&b=2", true}, Case{"", false}, Case{"https://", false},
+                   Case{"https:///etc/passwd", false}, Case{"file:///etc/passwd", false},
+                   Case{"javascript:alert(1)", false}, Case{"--help", false}, Case{"www.example.com", false},
+                   Case{"https://example.com/a b", false}, Case{"https://example.com/\n--x", false},
+                   Case{"mailto:team@example.org", false}, Case{"ftp://example.com", false},
+                   Case{"httpsx://example.com", false}}) {
+        EXPECT_EQ(OpenURL::IsOpenableLink(c.url), c.openable) << c.url;
+    }
+}
+
+TEST_F(CameraStaticTest, OpenUrlHandsOnlyTrimmedWebLinksToTheOpener) {
     std::vector<std::string> opened;
     OpenURL::UrlOpener = [&](const std::string& url) { opened.push_back(url); };
     auto* link = world.CreateObject("link")->AddComponent<OpenURL>();
-    link->defaultURL = "https://example.org/privacy";
+    link->defaultURL = " https://example.org/privacy\n";
     testsupport::LogRecorder log;
     EXPECT_TRUE(link->OpenDefault());
-    EXPECT_TRUE(link->Open("mailto:team@example.org"));
+    EXPECT_FALSE(link->Open("file:///etc/passwd"));
     EXPECT_FALSE(link->Open(""));
     EXPECT_FALSE(link->Open("--help"));
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy", "mailto:team@example.org"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy"}));
+    EXPECT_TRUE(log.Contains("OpenURL: refused link 'file:///etc/passwd'"));
     EXPECT_TRUE(log.Contains("OpenURL: refused link '--help'"));
 
     // Headless worlds never start a browser.

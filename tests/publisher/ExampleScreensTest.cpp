@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/camera/OpenURL.h"
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/SimulatedAdMediation.h"
-#include "engine/services/SystemBrowser.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "publisher/sdk/AndroidRatemeRunner.h"
@@ -20,9 +27,10 @@ class ExampleScreensTest : public corvanetest::CorvaneSDKTest {
 protected:
     ExampleScreensTest() {
         engine::Templates::Register("Corvane/Popups/RateMeCanvas", ExampleRateMePopup::Build);
-        engine::SystemBrowser::ClearForTests();
+        KivCore::OpenURL::UrlOpener = nullptr;
         ui = world.CreateObject("example")->AddComponent<CorvaneSDKExampleUI>();
     }
+    ~ExampleScreensTest() override { KivCore::OpenURL::UrlOpener = nullptr; }
     CorvaneSDKExampleUI* ui = nullptr;
 };
 
@@ -91,8 +99,14 @@ TEST_F(ExampleScreensTest, SettingsPopupOpensThePrivacyPageAndClosesItself) {
     ui->SettingsPopup = popup;
     ui->OpenSettingsPopup();
     world.Step(1.0 / 60);
+    std::vector<std::string> opened;
+    KivCore::OpenURL::UrlOpener = [&](const std::string& url) { opened.push_back(url); };
     privacy->Click();
-    EXPECT_EQ(engine::SystemBrowser::LastOpened(), "https://example.org/privacy");
+    // Any other kind of link is refused, a local file's included.
+    settings->PrivacyPolicyUrl = "file:///home/player/.ssh/id_rsa";
+    privacy->Click();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
+    EXPECT_TRUE(log.Contains("ExampleSettings: refused link 'file:///home/player/.ssh/id_rsa'"));
     close->Click();
     EXPECT_FALSE(popup->ActiveSelf());
 }
@@ -130,6 +144,8 @@ TEST_F(ExampleScreensTest, DiagnosticsReportTheAnalyticsAppAndTheRemoteTesterSta
     EXPECT_TRUE(log.Contains("📦 Firebase: OK"));
 
     RemoteConfigHelper::ResetForTests();
+    ASSERT_TRUE(
+        engine::Files::WriteWhole(engine::DataFolder::File(engine::LocalRemoteConfig::kFileName), "{}"));
     world.CreateObject("tester")->AddComponent<RemoteConfigTester>();
     world.StepSeconds(0.5);
     EXPECT_TRUE(RemoteConfigHelper::IsRemoteConfigDataFetched());
