@@ -27,28 +27,28 @@ std::string ValueText(const Json& value) {
     return DumpJson(value);
 }
 
-// The values of the file, or none (with the warning) when it cannot be used.
-std::map<std::string, std::string, std::less<>> ReadServerValues() {
+// The values of the file. A file that is missing, cannot be read or is not
+// a JSON object is a server that did not answer: `problem` says why.
+std::map<std::string, std::string, std::less<>> ReadServerValues(std::string& problem) {
     std::map<std::string, std::string, std::less<>> values;
     auto file = DataFolder::File(LocalRemoteConfig::kFileName);
     ReadResult read = Files::Read(file);
-    if (read.Missing()) return values;
-    std::string problem;
-    if (read.Failed()) {
-        problem = read.error;
-    } else {
-        JsonParseResult parsed = ParseJson(read.contents);
-        if (!parsed.ok)
-            problem = parsed.error;
-        else if (!parsed.value.is_object())
-            problem = "the file does not hold a JSON object";
-        else
-            for (auto it = parsed.value.begin(); it != parsed.value.end(); ++it)
-                values[it.key()] = ValueText(it.value());
+    if (read.Missing()) {
+        problem = "no " + file.string();
+        return values;
     }
-    if (!problem.empty())
-        Log::Warning("remote config file " + file.string() + " is malformed (" + problem +
-                     "); using the default values");
+    if (read.Failed()) {
+        problem = file.string() + " cannot be read (" + read.error + ")";
+        return values;
+    }
+    JsonParseResult parsed = ParseJson(read.contents);
+    if (!parsed.ok)
+        problem = file.string() + " is malformed (" + parsed.error + ")";
+    else if (!parsed.value.is_object())
+        problem = file.string() + " does not hold a JSON object";
+    else
+        for (auto it = parsed.value.begin(); it != parsed.value.end(); ++it)
+            values[it.key()] = ValueText(it.value());
     return values;
 }
 
@@ -63,7 +63,14 @@ void LocalRemoteConfig::SetDefaults(std::vector<std::pair<std::string, RemoteDef
 
 void LocalRemoteConfig::Fetch(double, std::function<void(bool ok, std::string error)> done) {
     ServiceResults::PostAfter(fetchSeconds_, [this, done = std::move(done)] {
-        fetched_ = ReadServerValues();
+        std::string problem;
+        auto values = ReadServerValues(problem);
+        if (!problem.empty()) {
+            // Nothing fetched: the values activated last (or the defaults) stay.
+            if (done) done(false, problem);
+            return;
+        }
+        fetched_ = std::move(values);
         hasFetched_ = true;
         lastFetch_ = std::chrono::system_clock::now();
         if (done) done(true, {});

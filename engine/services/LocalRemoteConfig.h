@@ -10,8 +10,8 @@ namespace engine {
 // The local stand-in for the remote-configuration service: the "server"
 // values are the members of a JSON object in a file of the data folder
 // (strings, numbers and booleans; anything else is kept as its JSON text). A
-// missing file is a server without values. A malformed file gets a clear
-// warning and the fetch brings no values, so the defaults stay in force.
+// missing, unreadable or malformed file is a failed fetch, with the reason as
+// its error, so the defaults stay in force.
 class LocalRemoteConfig : public RemoteConfigService {
 public:
     static constexpr const char* kFileName = "remote_config.json";

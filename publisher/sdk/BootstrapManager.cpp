@@ -58,51 +58,72 @@ engine::Routine BootstrapManager::BootRoutine() {
     Append("Waiting for ATT consent...\n");
     co_await FillSliderTo(0.55f, 0.1f);
 
-    while (!GameSettings::IsAttCompleted) co_await engine::Wait::Seconds(kPollSeconds);
-    co_await FillSliderTo(0.7f, 0.05f);
-    Append("ATT consent completed.\n");
-    Append("Waiting for helpers (Facebook, Firebase, GA)...\n");
-
-    while (!GameSettings::IsHelpersInitialized) co_await engine::Wait::Seconds(kPollSeconds);
-    co_await FillSliderTo(0.8f, 0.05f);
-    Append("Helpers initialized.\n");
-
-    remoteReady = false;
-    timeout = 3;
-    waited = 0;
-    Append("Fetching Firebase Remote Config...\n");
-    while (true) {
-        // The timeout is tested first: values that land in the last interval
-        // count as late, though the game then uses them all the same.
-        if (!(waited < timeout)) {
-            if (remoteReady) {
-                Append("Firebase fetch completed.\n");
-            } else {
-                Append("Firebase fetch failed. Using default values.\n");
-                engine::Log::Warning("RemoteConfig fetch failed within 3 seconds. Proceeding with defaults.");
-            }
-            co_await FillSliderTo(1.0f, 0.1f);
-            break;
-        }
-        if (RemoteConfigHelper::IsRemoteConfigDataFetched()) {
-            remoteReady = true;
-            Append("Firebase fetch completed.\n");
-            co_await FillSliderTo(1.0f, 0.1f);
-            break;
-        }
-        waited += static_cast<float>(kPollSeconds);
-        co_await engine::Wait::Seconds(kPollSeconds);
+    // Every wait runs on real time and each service wait is bounded: a game
+    // clock stopped at 0 or a service that never answers must not keep the
+    // player on the loading screen.
+    co_await WaitForService(GameSettings::IsAttCompleted, "ATT consent");
+    if (!serviceTimedOut_) {
+        co_await FillSliderTo(0.7f, 0.05f);
+        Append("ATT consent completed.\n");
+        Append("Waiting for helpers (Facebook, Firebase, GA)...\n");
+        co_await WaitForService(GameSettings::IsHelpersInitialized, "Helpers");
     }
+    if (!serviceTimedOut_) {
+        co_await FillSliderTo(0.8f, 0.05f);
+        Append("Helpers initialized.\n");
 
-    co_await engine::Wait::Seconds(1.5);
+        remoteReady = false;
+        timeout = 3;
+        waited = 0;
+        Append("Fetching Firebase Remote Config...\n");
+        while (true) {
+            // The timeout is tested first: values that land in the last interval
+            // count as late, though the game then uses them all the same.
+            if (!(waited < timeout)) break;
+            if (RemoteConfigHelper::IsRemoteConfigDataFetched()) {
+                remoteReady = true;
+                break;
+            }
+            // A fetch that has already failed brings nothing more: no reason
+            // to hold the player for the rest of the timeout.
+            if (RemoteConfigHelper::IsRemoteConfigFetchFailed()) break;
+            waited += static_cast<float>(kPollSeconds);
+            co_await engine::Wait::UnscaledSeconds(kPollSeconds);
+        }
+    }
+    if (remoteReady) {
+        Append("Firebase fetch completed.\n");
+    } else {
+        Append("Firebase fetch failed. Using default values.\n");
+        engine::Log::Warning("RemoteConfig fetch failed within 3 seconds. Proceeding with defaults.");
+    }
+    co_await FillSliderTo(1.0f, 0.1f);
+
+    co_await engine::Wait::UnscaledSeconds(1.5);
     load_->AllowActivation(true);
+}
+
+engine::Routine BootstrapManager::WaitForService(const bool& done, const char* step) {
+    double waitedFor = 0;
+    while (!done) {
+        if (waitedFor >= kServiceWaitSeconds) {
+            engine::Log::Warning(std::string("Bootstrap: ") + step + " did not finish within " +
+                                 std::to_string(static_cast<int>(kServiceWaitSeconds)) +
+                                 " seconds. Going on without it.");
+            Append(std::string(step) + " timed out.\n");
+            serviceTimedOut_ = true;
+            co_return;
+        }
+        waitedFor += kPollSeconds;
+        co_await engine::Wait::UnscaledSeconds(kPollSeconds);
+    }
 }
 
 engine::Routine BootstrapManager::FillSliderTo(float targetValue, float duration) {
     float start = SliderValue();
     float elapsed = 0;
     while (elapsed < duration) {
-        elapsed += GetWorld().GetTime().Delta();
+        elapsed += GetWorld().GetTime().UnscaledDelta();
         SetSlider(start + (targetValue - start) * Clamp01(elapsed / duration));
         if (loadingText) {
             // lrint rounds halves to even under the default rounding mode.

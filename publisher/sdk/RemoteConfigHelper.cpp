@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <ctime>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -102,6 +103,7 @@ std::shared_ptr<const RemoteConfigHelper::FetchTask> RemoteConfigHelper::FetchDa
         task->succeeded = ok;
         task->error = error;
         if (!ok) {
+            fetchFailed_ = true;
             engine::Log::Error("[RemoteConfig] Failed to fetch remote config data: " + error);
             return;
         }
@@ -126,16 +128,48 @@ void RemoteConfigHelper::LogAllRemoteConfigValues() {
 
 void RemoteConfigHelper::SetValueToGameSettings(const std::string& id) {
     engine::RemoteConfigValue value = Service().GetValue(id);
-    if (id == "interstitial_interval")
-        GameSettings::SetInterstitialIntervalSecData(static_cast<int32_t>(value.AsLong()));
-    else if (id == "interstitial_first_show")
-        GameSettings::SetFirstInterstitialIntervalSecData(static_cast<int32_t>(value.AsLong()));
-    else if (id == "is_banner_active")
-        GameSettings::SetIsBannerActive(value.AsBool());
-    else if (id == "is_interstitial_active")
-        GameSettings::SetIsInterActive(value.AsBool());
-    else
+    // A value of the wrong type or out of range is refused, naming it, and the
+    // setting keeps what it had: a typo on the server must not turn into an
+    // interval of 0 or a switched-off ad.
+    auto refuse = [&](const char* expected) {
+        engine::Log::Warning("[RemoteConfig] Refused value for " + id + ": '" + value.AsString() +
+                             "' is not " + expected + "; keeping the current setting.");
+    };
+    if (id == "interstitial_interval" || id == "interstitial_first_show") {
+        std::optional<int32_t> seconds = ParseSeconds(value.AsString());
+        if (!seconds) return refuse("a whole number of seconds from 0 to 2147483647");
+        if (id == "interstitial_interval")
+            GameSettings::SetInterstitialIntervalSecData(*seconds);
+        else
+            GameSettings::SetFirstInterstitialIntervalSecData(*seconds);
+    } else if (id == "is_banner_active" || id == "is_interstitial_active") {
+        std::optional<bool> on = ParseSwitch(value.AsString());
+        if (!on) return refuse("true or false");
+        if (id == "is_banner_active")
+            GameSettings::SetIsBannerActive(*on);
+        else
+            GameSettings::SetIsInterActive(*on);
+    } else {
         engine::Log::Warning("[RemoteConfig] Unknown parameter key: " + id);
+    }
+}
+
+std::optional<int32_t> RemoteConfigHelper::ParseSeconds(const std::string& text) {
+    try {
+        int64_t seconds = ParseNumber<int64_t>(text, {});
+        if (seconds < 0 || seconds > std::numeric_limits<int32_t>::max()) return std::nullopt;
+        return static_cast<int32_t>(seconds);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> RemoteConfigHelper::ParseSwitch(const std::string& text) {
+    try {
+        return ParseBool(text, {});
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
 bool RemoteConfigHelper::CheckReady() {
@@ -177,6 +211,7 @@ std::optional<engine::RemoteConfigValue> RemoteConfigHelper::GetDataAsObject(con
 void RemoteConfigHelper::ResetForTests() {
     ready_ = false;
     fetched_ = false;
+    fetchFailed_ = false;
 }
 
 }  // namespace Corvane_SDK

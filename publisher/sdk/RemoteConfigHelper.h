@@ -24,6 +24,8 @@ public:
 
     static bool IsRemoteConfigReady() { return ready_; }
     static bool IsRemoteConfigDataFetched() { return fetched_; }
+    // The one fetch of the run has failed: nothing will come.
+    static bool IsRemoteConfigFetchFailed() { return fetchFailed_; }
 
     static void Initialize();
 
@@ -41,6 +43,10 @@ public:
     static std::shared_ptr<const FetchTask> FetchDataAsync();
     static void LogAllRemoteConfigValues();
     static void SetValueToGameSettings(const std::string& id);
+    // The ad settings' readings of a server text: seconds from 0 up, or a
+    // true/false switch; none for anything else.
+    static std::optional<int32_t> ParseSeconds(const std::string& text);
+    static std::optional<bool> ParseSwitch(const std::string& text);
 
     // A default as its type reads it; a text that does not fit the type stays text.
     static engine::RemoteDefault ParseValue(const std::string& rawValue, RemoteConfigValueTypes type,
@@ -52,6 +58,7 @@ public:
 private:
     static inline bool ready_ = false;
     static inline bool fetched_ = false;
+    static inline bool fetchFailed_ = false;
 };
 
 }  // namespace Corvane_SDK

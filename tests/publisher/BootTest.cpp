@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <set>
 
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 #include "engine/services/LocalAnalytics.h"
+#include "engine/services/LocalRemoteConfig.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSlider.h"
 #include "publisher/sdk/BootstrapManager.h"
@@ -24,6 +29,12 @@ protected:
         engine::Scenes::Register(
             "BootTestLoading", [this](engine::World& w) { manager = LoadingSceneBuilder::Build(w, kNext); });
         CorvaneSettings::SetInstanceForTests(corvanetest::TestSettings());
+        Server("{}");
+    }
+    // What the remote-configuration stand-in finds in the data folder.
+    static void Server(const std::string& json) {
+        ASSERT_TRUE(
+            engine::Files::WriteWhole(engine::DataFolder::File(engine::LocalRemoteConfig::kFileName), json));
     }
 
     void Boot() { world.LoadScene("BootTestLoading"); }
@@ -106,6 +117,53 @@ TEST_F(BootTest, TimeoutWaitCountsSixtyOnePollIntervals) {
     for (int i = 0; i < 61; ++i) sixtyOne += 0.05f;
     EXPECT_EQ(manager->Waited(), sixtyOne);
     EXPECT_FALSE(manager->RemoteReady());
+}
+
+TEST_F(BootTest, AnUnusableRemoteFileGivesTheFailureLineAndTheDefaults) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const auto file = engine::DataFolder::File(engine::LocalRemoteConfig::kFileName);
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(file); }},
+        {"garbage", [] { Server("not json at all"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAll();
+        CorvaneSettings::SetInstanceForTests(corvanetest::TestSettings());
+        std::filesystem::remove_all(file);
+        c.make();
+        log.Clear();
+        Boot();
+        StepUntilGame();
+        ASSERT_TRUE(InGame());
+        EXPECT_TRUE(log.Contains("[RemoteConfig] Failed to fetch remote config data: "));
+        EXPECT_TRUE(log.Contains("RemoteConfig fetch failed within 3 seconds. Proceeding with defaults."));
+        EXPECT_FALSE(RemoteConfigHelper::IsRemoteConfigDataFetched());
+        EXPECT_EQ(GameSettings::InterstitialIntervalSecData(), 3);
+        std::filesystem::remove_all(file);
+    }
+}
+
+TEST_F(BootTest, AServiceThatNeverAnswersIsGivenUpOnAfterABoundedRealTimeWait) {
+    // The mediation service never reports its start, so consent never
+    // completes; and the game clock stands still the whole time.
+    UseScriptedAds();
+    Boot();
+    world.GetTime().SetScale(0);
+    while (manager && Status().find("ATT consent timed out.") == std::string::npos &&
+           world.GetTime().UnscaledNow() < 60)
+        world.Step(1.0 / 60);
+    ASSERT_TRUE(manager);
+    EXPECT_NEAR(world.GetTime().UnscaledNow(), BootstrapManager::kServiceWaitSeconds, 1.0);
+    EXPECT_TRUE(manager->ServiceTimedOut());
+    StepUntilGame();
+    EXPECT_TRUE(InGame());
+    EXPECT_TRUE(
+        log.Contains("Bootstrap: ATT consent did not finish within 10 seconds. Going on without it."));
+    EXPECT_TRUE(log.Contains("RemoteConfig fetch failed within 3 seconds. Proceeding with defaults."));
 }
 
 TEST_F(BootTest, RemoteValuesAlreadyActiveEndTheWaitAtTheFirstPoll) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
+
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
@@ -15,7 +19,8 @@ namespace {
 
 class RemoteConfigTest : public corvanetest::CorvaneSDKTest {
 protected:
-    RemoteConfigTest() {
+    RemoteConfigTest() { CorvaneRemoteConfigSettings::SetInstanceForTests(Settings()); }
+    static std::shared_ptr<CorvaneRemoteConfigSettings> Settings() {
         auto settings = std::make_shared<CorvaneRemoteConfigSettings>();
         settings->DataList = {{"dup", "1", Type::Long},
                               {"dup", "2", Type::Long},
@@ -23,14 +28,17 @@ protected:
                               {"is_banner_active", "true", Type::Boolean},
                               {"bad_long", "1.5", Type::Long},
                               {"ratio", "0.25", Type::Double}};
-        CorvaneRemoteConfigSettings::SetInstanceForTests(settings);
+        return settings;
     }
     void Server(const std::string& json) {
         ASSERT_TRUE(
             engine::Files::WriteWhole(engine::DataFolder::File(engine::LocalRemoteConfig::kFileName), json));
     }
-    // Defaults registered, fetched and activated.
+    // Defaults registered, fetched and activated (from a server without
+    // values unless the test gave it some).
     void Fetch() {
+        if (!engine::Files::Exists(engine::DataFolder::File(engine::LocalRemoteConfig::kFileName)))
+            Server("{}");
         RemoteConfigHelper::Initialize();
         world.StepSeconds(0.5);
         ASSERT_TRUE(RemoteConfigHelper::IsRemoteConfigDataFetched());
@@ -48,6 +56,7 @@ public:
 }  // namespace
 
 TEST_F(RemoteConfigTest, GettersWarnAndAnswerEmptyUntilValuesAreActive) {
+    Server("{}");
     EXPECT_EQ(CorvaneSDK::GetRemoteConfigDataAsLong("dup"), 0);
     EXPECT_TRUE(log.Contains("[RemoteConfig] Remote config system is not ready yet."));
     RemoteConfigHelper::Initialize();
@@ -108,13 +117,56 @@ TEST_F(RemoteConfigTest, ServerValuesMirrorTheAdKeysIntoGameSettings) {
     EXPECT_EQ(CorvaneSDK::GetRemoteConfigDataAsLong("word"), 0);  // unreadable as a number
 }
 
-TEST_F(RemoteConfigTest, MalformedServerFileWarnsAndKeepsTheDefaults) {
-    Server("{\"interstitial_interval\": ");
+TEST_F(RemoteConfigTest, MissingUnreadableOrMalformedServerFileIsAFailedFetch) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const auto file = engine::DataFolder::File(engine::LocalRemoteConfig::kFileName);
+    const Case cases[] = {
+        {"missing", [] {}, "no "},
+        {"a folder", [&] { std::filesystem::create_directories(file); }, "cannot be read"},
+        {"garbage", [&] { Server("\x01garbage{"); }, "is malformed"},
+        {"not an object", [&] { Server("[1, 2]"); }, "does not hold a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAll();
+        std::filesystem::remove_all(file);
+        CorvaneRemoteConfigSettings::SetInstanceForTests(Settings());
+        log.Clear();
+        c.make();
+        RemoteConfigHelper::Initialize();
+        world.StepSeconds(0.5);
+        EXPECT_TRUE(log.Contains("[RemoteConfig] Failed to fetch remote config data: "));
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_FALSE(RemoteConfigHelper::IsRemoteConfigDataFetched());
+        EXPECT_EQ(GameSettings::InterstitialIntervalSecData(), 3);  // nothing mirrored
+    }
+    std::filesystem::remove_all(file);
+}
+
+TEST_F(RemoteConfigTest, AdValuesOfTheWrongTypeOrOutOfRangeAreRefusedByName) {
+    GameSettings::SetInterstitialIntervalSecData(30);
+    Server(R"({"interstitial_interval": -5, "is_banner_active": "maybe"})");
     Fetch();
-    EXPECT_TRUE(log.Contains("is malformed"));
-    EXPECT_TRUE(log.Contains("using the default values"));
-    EXPECT_EQ(CorvaneSDK::GetRemoteConfigDataAsLong("interstitial_interval"), 10);
-    EXPECT_EQ(GameSettings::InterstitialIntervalSecData(), 10);
+    EXPECT_TRUE(log.Contains("[RemoteConfig] Refused value for interstitial_interval: '-5'"));
+    EXPECT_TRUE(log.Contains("[RemoteConfig] Refused value for is_banner_active: 'maybe'"));
+    EXPECT_EQ(GameSettings::InterstitialIntervalSecData(), 30);
+    EXPECT_EQ(GameSettings::InterstitialIntervalSec, 30.0f);
+    EXPECT_TRUE(GameSettings::IsBannerActive());
+
+    struct Case {
+        const char* text;
+        std::optional<int32_t> seconds;
+    };
+    for (Case c : {Case{"45", 45}, Case{" 0 ", 0}, Case{"-1", std::nullopt}, Case{"1.5", std::nullopt},
+                   Case{"abc", std::nullopt}, Case{"4294967297", std::nullopt}})
+        EXPECT_EQ(RemoteConfigHelper::ParseSeconds(c.text), c.seconds) << c.text;
+    EXPECT_EQ(RemoteConfigHelper::ParseSwitch(" TRUE"), true);
+    EXPECT_EQ(RemoteConfigHelper::ParseSwitch("false"), false);
+    EXPECT_EQ(RemoteConfigHelper::ParseSwitch("1"), std::nullopt);
 }
 
 TEST_F(RemoteConfigTest, FailedFetchLogsOnceAndLeavesValuesUnfetchedForTheRun) {
