@@ -31,8 +31,8 @@ bool PublisherPortBridge::TryRateUs() {
     return PubEvents::TryRateUs();
 }
 
-void PublisherPortBridge::PubEvent(const std::string& key) {
-    PubEvents::PubEvent(key);
+void PublisherPortBridge::PubEvent(const std::string& key, const KivCore::PubParams& params) {
+    PubEvents::PubEvent(key, params);
 }
 
 void PublisherPortBridge::TutorialStart(int stepIndex, const std::string& stepId) {

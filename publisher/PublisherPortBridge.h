@@ -13,7 +13,7 @@ public:
     void LevelStarted(int completedStageCount) override;
     void LevelCompleted(int completedStageCount) override;
     bool TryRateUs() override;
-    void PubEvent(const std::string& key) override;
+    void PubEvent(const std::string& key, const KivCore::PubParams& params) override;
     void TutorialStart(int stepIndex, const std::string& stepId) override;
     void TutorialEnd(int stepIndex, const std::string& stepId) override;
     void OnAdvantageGranted(const std::string& advantageType, int advantageAmount, bool isRvUsed,

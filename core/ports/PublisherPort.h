@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/ports/PubParams.h"
+
 namespace KivCore {
 
 // What the game's lower layers ask of the publisher layer (ads, analytics,
@@ -29,8 +31,9 @@ public:
     // True when the store-review prompt was opened now (the stage flow then
     // pauses a second); with no service no prompt opens.
     virtual bool TryRateUs() { return false; }
-    // A named publisher event whose parameters come from the remote values.
-    virtual void PubEvent(const std::string& /*key*/) {}
+    // A named publisher event with its parameter bag (empty for an event
+    // that has none).
+    virtual void PubEvent(const std::string& /*key*/, const PubParams& /*params*/) {}
 
     // Core analytics events.
     virtual void TutorialStart(int /*stepIndex*/, const std::string& /*stepId*/) {}

@@ -76,7 +76,7 @@ void BoosterBase::OnRewarded() {
     int completed = KivCore::KSaver::GetSaveData<ShooterSave>().CompletedStageCount;
     auto& port = KivCore::PublisherPort::Get();
     port.Unlock(data->id, true, false, 0, completed + 1, 0, 0);
-    port.PubEvent(data->id);
+    port.PubEvent(data->id, KivCore::PubParams::New().Set("level", completed));
 }
 
 void BoosterBase::StartCooldown() {

@@ -61,7 +61,9 @@ void NextStagePopup::GiveReward(bool b, ShooterSave& save) {
         std::string key = Placement(save.CompletedStageCount);
         KivCore::IPublisherPort& port = KivCore::PublisherPort::Get();
         port.OnAdvantageGranted(key, amount, true, false, 0, save.CompletedStageCount + 1, 0, 0);
-        port.PubEvent(key);
+        port.PubEvent(
+            key,
+            KivCore::PubParams::New().Set("level", save.CompletedStageCount).Set("claim_amount", amount));
     }
     Close();
 }

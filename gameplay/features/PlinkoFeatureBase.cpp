@@ -101,7 +101,7 @@ void PlinkoFeatureBase::Unlock() {
     int completed = Record().CompletedStageCount;
     auto& port = KivCore::PublisherPort::Get();
     port.Unlock(_id, true, false, 0, completed + 1, 0, 0);
-    port.PubEvent(_id);
+    port.PubEvent(_id, KivCore::PubParams::New().Set("level", completed));
 }
 
 void PlinkoFeatureBase::OpenOffer() {

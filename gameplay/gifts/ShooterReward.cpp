@@ -20,7 +20,7 @@ void ReportClaim(int level) {
     int completed = KivCore::KSaver::GetSaveData<ShooterSave>().CompletedStageCount;
     auto& port = KivCore::PublisherPort::Get();
     port.Unlock(key, true, false, 0, completed + 1, 0, 0);
-    port.PubEvent(key);
+    port.PubEvent(key, KivCore::PubParams::New().Set("level", completed));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void MergePopup::Claim() {
             int completed = KivCore::KSaver::GetSaveData<ShooterSave>().CompletedStageCount;
             KivCore::PublisherPort::Get().OnAdvantageGranted(placement, 1, true, false, 0, completed + 1, 0,
                                                              0);
-            KivCore::PublisherPort::Get().PubEvent(placement);
+            KivCore::PublisherPort::Get().PubEvent(placement,
+                                                   KivCore::PubParams::New().Set("level", completed));
         }
         if (self && self->pop) self->pop->ClosePopup();
     });

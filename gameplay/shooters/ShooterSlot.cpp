@@ -64,7 +64,7 @@ void ShooterSlot::TryUnlock() {
 void ShooterSlot::Unlock() {
     int completed = KSaver::GetSaveData<ShooterSave>().CompletedStageCount;
     KivCore::PublisherPort::Get().Unlock(ID, false, false, 0, completed + 1, 0, 0);
-    KivCore::PublisherPort::Get().PubEvent(ID);
+    KivCore::PublisherPort::Get().PubEvent(ID, KivCore::PubParams::New().Set("level", completed));
     IsLocked = false;
     if (lockRoot) lockRoot->SetActive(false);
     Save();

@@ -13,18 +13,18 @@ namespace Project {
 void TutorialSteps::ReportStart(const TutorialStep& step) {
     auto& port = KivCore::PublisherPort::Get();
     port.TutorialStart(step.index, step.id);
-    port.PubEvent(step.startedKey);
+    port.PubEvent(step.startedKey, {});
 }
 
 void TutorialSteps::ReportEnd(const TutorialStep& step) {
     auto& port = KivCore::PublisherPort::Get();
     port.TutorialEnd(step.index, step.id);
-    port.PubEvent(step.finishedKey);
+    port.PubEvent(step.finishedKey, {});
 }
 
 void TutorialSteps::ReportEndEventFirst(const TutorialStep& step) {
     auto& port = KivCore::PublisherPort::Get();
-    port.PubEvent(step.finishedKey);
+    port.PubEvent(step.finishedKey, {});
     port.TutorialEnd(step.index, step.id);
 }
 

@@ -127,7 +127,7 @@ void ShooterUpgradeButton::OnPurchaseButtonClicked() {
         StockStatic::DecreaseStock(StockTypes::Coin, static_cast<float>(GetPrice(GetPurchasedCount())));
         Purchase();
         port.Upgrade(id, false, false, 0, completed + 1, 0, 0);
-        port.PubEvent(id);
+        port.PubEvent(id, KivCore::PubParams::New().Set("level", completed).Set("no_rw", "true"));
         return;
     }
     if (!CanRW()) {
@@ -143,7 +143,7 @@ void ShooterUpgradeButton::OnPurchaseButtonClicked() {
         if (!self) return;
         self->Purchase();
         KivCore::PublisherPort::Get().Upgrade(self->id, true, false, 0, completed + 1, 0, 0);
-        KivCore::PublisherPort::Get().PubEvent(self->id);
+        KivCore::PublisherPort::Get().PubEvent(self->id, KivCore::PubParams::New().Set("level", completed));
     });
 }
 

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ports/PubParams.h"
 #include "core/util/Decimal.h"
-#include "publisher/pub/PubParams.h"
 #include "services/stock/StockTypes.h"
 
 namespace KivExtras::PubSystem {
+
+// The bag belongs to the port, so the layers below can fill it.
+using PubParams = KivCore::PubParams;
 
 // The game's face toward the publisher layer: level progress, custom events
 // and the one-time store-review prompt, without knowing which services sit

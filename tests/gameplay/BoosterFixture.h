@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ports/PublisherPort.h"
+#include "tests/support/PubEventText.h"
 
 namespace boostertest {
 
@@ -20,7 +21,7 @@ public:
     std::vector<std::string> placements;
     std::vector<std::string> unlocks;
     std::vector<int> unlockLevels;
-    std::vector<std::string> pubEvents;
+    std::vector<std::string> pubEvents;  // key and parameters, as PubEventText writes them
     std::vector<std::function<void(bool)>> pending;
 
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
@@ -30,7 +31,9 @@ public:
         else if (callback)
             callback(grant);
     }
-    void PubEvent(const std::string& key) override { pubEvents.push_back(key); }
+    void PubEvent(const std::string& key, const KivCore::PubParams& params) override {
+        pubEvents.push_back(testsupport::PubEventText(key, params));
+    }
     void Unlock(const std::string& id, bool isRv, bool isIap, int uniqueId, int levelIndex, int taskIndex,
                 int day) override {
         unlocks.push_back(id);

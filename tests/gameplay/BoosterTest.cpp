@@ -95,7 +95,7 @@ TEST_F(BoosterTest, GrantedAdRunsThePeriodFillsTheImageAndTakesTheBonusBack) {
     EXPECT_FALSE(booster->mainRoot->ActiveSelf());
     EXPECT_EQ(port->unlocks, (std::vector<std::string>{"booster_speed"}));
     EXPECT_EQ(port->unlockLevels, (std::vector<int>{3}));
-    EXPECT_EQ(port->pubEvents, (std::vector<std::string>{"booster_speed"}));
+    EXPECT_EQ(port->pubEvents, (std::vector<std::string>{"booster_speed level=2"}));
 
     // A tap during the period does nothing.
     booster->activateButton->Click();

@@ -208,7 +208,7 @@ TEST_F(ExpFlow, ClaimingARewardedAdAddsAShareOfTheNewRequirement) {
         engine::Files::Read(dir.File("ShooterSave.kiv")).contents.find("{\"stage\":1,\"currentExp\":40"),
         std::string::npos);
     EXPECT_EQ(log, (std::vector<std::string>{"advantage RW_NextStageExp_1 40 rv=1 iap=0 level=2",
-                                             "pub RW_NextStageExp_1"}));
+                                             "pub RW_NextStageExp_1 claim_amount=40 level=1"}));
     EXPECT_EQ(world.GetTime().Scale(), 1);
     StepUntilLogged("changed StageB#1");
 }

@@ -79,7 +79,7 @@ TEST_F(FeatureTest, LockedFeatureShowsItsPurchaseFaceUntilUnlockedAndStaysUnlock
     EXPECT_TRUE(wall->mainRoot->ActiveSelf());
     EXPECT_EQ(port->unlocks, (std::vector<std::string>{wall->GetID()}));
     EXPECT_EQ(port->unlockLevels, (std::vector<int>{2}));
-    EXPECT_EQ(port->pubEvents, (std::vector<std::string>{wall->GetID()}));
+    EXPECT_EQ(port->pubEvents, (std::vector<std::string>{wall->GetID() + " level=1"}));
 
     Restart();
     auto* again = Make<PlinkoFeature_MultiplierWall>(Spec("MultiplierWall", false));

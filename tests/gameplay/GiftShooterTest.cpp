@@ -116,7 +116,7 @@ TEST_F(GiftShooterTest, GrantedClaimPutsTheShooterOnTheGiftSlot) {
     EXPECT_EQ(Reread().GetStageInfo(-1).GetSlotInfo("INV_SLOT_2").placedShooterLevel, 4);
     EXPECT_EQ(port->unlocks, (std::vector<std::string>{"RW_Gift_Shooter_4"}));
     EXPECT_EQ(port->unlockLevels, (std::vector<int>{5}));
-    EXPECT_EQ(port->pubEvents, (std::vector<std::string>{"RW_Gift_Shooter_4"}));
+    EXPECT_EQ(port->pubEvents, (std::vector<std::string>{"RW_Gift_Shooter_4 level=4"}));
     world.Step(1.0 / 60);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(controller->_isWaiting);

@@ -120,6 +120,7 @@ TEST_F(MergeOfferTest, NewHighestMergeFromTheStartLevelOffersAShooterOneLevelBel
 }
 
 TEST_F(MergeOfferTest, ClaimSpawnsTheOfferedShooterOnlyWhenTheAdIsGranted) {
+    Save().CompletedStageCount = 2;
     for (bool grant : {false, true}) {
         Save().LastPurchasedMergeOfferLevel = 0;
         MergePopup* popup = Merge(4);
@@ -135,6 +136,7 @@ TEST_F(MergeOfferTest, ClaimSpawnsTheOfferedShooterOnlyWhenTheAdIsGranted) {
         world.FlushDestroyed();
     }
     EXPECT_EQ(ads->placements, (std::vector<std::string>{"RW_Merge_4", "RW_Merge_4"}));
+    EXPECT_EQ(ads->pubEvents, std::vector<std::string>{"RW_Merge_4 level=2"});  // the granted one only
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "gameplay/stage/StageBase.h"
 #include "gameplay/stage/StageStatic.h"
 #include "services/stock/StockStatic.h"
+#include "tests/support/PubEventText.h"
 #include "tests/support/TempDataDir.h"
 
 namespace shootertest {
@@ -41,9 +42,13 @@ namespace shootertest {
 struct FakeAds : KivCore::IPublisherPort {
     bool grant = false;
     std::vector<std::string> placements;
+    std::vector<std::string> pubEvents;  // key and parameters, as PubEventText writes them
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
         placements.push_back(placement);
         callback(grant);
+    }
+    void PubEvent(const std::string& key, const KivCore::PubParams& params) override {
+        pubEvents.push_back(testsupport::PubEventText(key, params));
     }
 };
 

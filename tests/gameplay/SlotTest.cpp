@@ -119,6 +119,9 @@ TEST_F(SlotTest, TearingTheSceneDownKeepsTheLastSavedLayout) {
 
 TEST_F(SlotTest, UnlockTakesThePriceOrWarnsAndChangesNothing) {
     MakeGrid(1, 1, {0}, 300);
+    auto port = std::make_shared<shootertest::FakeAds>();
+    KivCore::PublisherPort::Install(port);
+    Save().CompletedStageCount = 3;
     ShooterSlot* slot = Inventory(0);
     SetCoins(299.4f);
     slot->unlockButton->Click();
@@ -131,6 +134,7 @@ TEST_F(SlotTest, UnlockTakesThePriceOrWarnsAndChangesNothing) {
     EXPECT_FALSE(slot->IsLocked);
     EXPECT_FALSE(slot->lockRoot->ActiveSelf());
     EXPECT_EQ(Coins(), 150);
+    EXPECT_EQ(port->pubEvents, std::vector<std::string>{"INV_SLOT_0 level=3"});
     EXPECT_FALSE(Reread().GetStageInfo(-1).GetSlotInfo("INV_SLOT_0").isLocked);
 }
 

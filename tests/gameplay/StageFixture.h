@@ -20,6 +20,7 @@
 #include "gameplay/stage/StageREvents.h"
 #include "gameplay/stage/StageServices.h"
 #include "gameplay/stage/StageStatic.h"
+#include "tests/support/PubEventText.h"
 #include "tests/support/TempDataDir.h"
 
 namespace stagetest {
@@ -68,7 +69,9 @@ public:
         log->push_back("advantage " + type + " " + std::to_string(amount) + " rv=" + std::to_string(rv) +
                        " iap=" + std::to_string(iap) + " level=" + std::to_string(levelIndex));
     }
-    void PubEvent(const std::string& key) override { log->push_back("pub " + key); }
+    void PubEvent(const std::string& key, const KivCore::PubParams& params) override {
+        log->push_back("pub " + testsupport::PubEventText(key, params));
+    }
 };
 
 // Every process-wide piece of state the stage and experience code touches.

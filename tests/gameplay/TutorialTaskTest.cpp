@@ -23,6 +23,7 @@
 #include "services/tutorial/KTutorialSave.h"
 #include "tests/gameplay/ShooterFixture.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/PubEventText.h"
 
 using namespace Project;
 using KivExtras::KTutorialREvents;
@@ -37,7 +38,9 @@ constexpr int kPrice = 50;
 // Writes down every step report, in order.
 struct RecordingPort : KivCore::IPublisherPort {
     std::vector<std::string> calls;
-    void PubEvent(const std::string& key) override { calls.push_back("pub " + key); }
+    void PubEvent(const std::string& key, const KivCore::PubParams& params) override {
+        calls.push_back("pub " + testsupport::PubEventText(key, params));
+    }
     void TutorialStart(int index, const std::string& id) override {
         calls.push_back("start " + std::to_string(index) + " " + id);
     }

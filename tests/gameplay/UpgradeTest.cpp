@@ -101,6 +101,7 @@ TEST_F(UpgradeTest, CoinPurchaseTakesThePriceCountsAndSaves) {
             EXPECT_EQ(e.Upgrade->GetID(), "upgrade_firerate");
         });
     SetCoins(350);
+    Save().CompletedStageCount = 5;
     button->Build();
     EXPECT_EQ(button->priceText->Text(), "<sprite name=coin> 100");
     EXPECT_TRUE(button->warningRoot->ActiveSelf());
@@ -112,6 +113,7 @@ TEST_F(UpgradeTest, CoinPurchaseTakesThePriceCountsAndSaves) {
     EXPECT_EQ(button->bonusText->Text(), "+10");
     button->purchaseButton->Click();
     EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(ads->pubEvents, std::vector<std::string>(2, "upgrade_firerate level=5 no_rw=true"));
     EXPECT_FALSE(button->warningRoot->ActiveSelf());
     EXPECT_EQ(Reread().GetStageInfo(-1).GetShooterButtonInfo("upgrade_firerate").purchaseCount, 2);
 }
@@ -200,6 +202,8 @@ TEST_F(UpgradeTest, ShortOfCoinsTheAdFaceGrantsThePurchaseForFree) {
     EXPECT_EQ(Coins(), 10);
     EXPECT_EQ(ads->placements,
               (std::vector<std::string>{"RW_Upgrade_upgrade_firerate", "RW_Upgrade_upgrade_firerate"}));
+    // A rewarded upgrade sends the level only.
+    EXPECT_EQ(ads->pubEvents, std::vector<std::string>{"upgrade_firerate level=0"});
 
     SetCoins(5000);
     world.StepSeconds(0.6);  // the periodic refresh turns the coin face back

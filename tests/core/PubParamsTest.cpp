@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "publisher/pub/PubParams.h"
+#include "core/ports/PubParams.h"
 #include "tests/support/LogRecorder.h"
 
-using KivExtras::PubSystem::PubParams;
+using KivCore::PubParams;
 
 TEST(PubParamsTest, ChainedSettersFillOneBag) {
     PubParams bag =

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-namespace KivExtras::PubSystem {
+namespace KivCore {
 
 // Parameters of one custom analytics event: at most four values of each kind,
 // because the analytics back ends take no more per event. Setters return the
 // bag, so a caller can build it in one expression:
-//   PubEvents::PubEvent("merge", PubParams::New().Set("level", level).Set("claim_amount", 2));
+//   port.PubEvent("merge", PubParams::New().Set("level", level).Set("claim_amount", 2));
 class PubParams {
 public:
     static constexpr size_t kMaxValuesPerKind = 4;
@@ -47,4 +47,4 @@ private:
     std::optional<std::string> customData;
 };
 
-}  // namespace KivExtras::PubSystem
+}  // namespace KivCore

@@ -1,8 +1,8 @@
-#include "publisher/pub/PubParams.h"
+#include "core/ports/PubParams.h"
 
 #include "engine/log/Log.h"
 
-namespace KivExtras::PubSystem {
+namespace KivCore {
 
 namespace {
 
@@ -38,4 +38,4 @@ PubParams& PubParams::CustomString(std::string data) & {
     return *this;
 }
 
-}  // namespace KivExtras::PubSystem
+}  // namespace KivCore
