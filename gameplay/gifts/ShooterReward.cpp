@@ -15,6 +15,7 @@ namespace Project {
 
 namespace {
 
+// Only a granted claim is an unlock: a declined or failed ad unlocked nothing.
 void ReportClaim(int level) {
     std::string key = std::string(ShooterReward::kPlacement) + "_" + std::to_string(level);
     int completed = KivCore::KSaver::GetSaveData<ShooterSave>().CompletedStageCount;
@@ -59,26 +60,39 @@ void ShooterReward::Purchase() {
         if (!gift || gift->IsDestroying()) {
             // The gift went away while the ad played (the row filled up); the
             // player still gets what was watched for.
-            if (granted) Grant(level, slot.Get());
-            ReportClaim(level);
+            if (granted && Grant(level, slot.Get())) ReportClaim(level);
             return;
         }
         gift->_isPurchasing = false;
-        if (granted) gift->SpawnShooter();
+        bool spawned = granted && gift->SpawnShooter();
+        // Run before the report, as the claim flow orders it; it may destroy the gift.
         if (gift->OnPurchasedAction) gift->OnPurchasedAction();
-        ReportClaim(level);
+        if (spawned) ReportClaim(level);
     });
 }
 
-void ShooterReward::SpawnShooter() {
-    Grant(Level, Slot.Get());
+bool ShooterReward::SpawnShooter() {
+    ReleaseSlot();
+    return Grant(Level, Slot.Get());
+}
+
+void ShooterReward::HoldSlot() {
+    if (ShooterSlot* slot = Slot.Get()) {
+        slot->IsReserved = true;
+        holdsSlot_ = true;
+    }
+}
+
+void ShooterReward::ReleaseSlot() {
+    if (ShooterSlot* slot = Slot.Get(); slot && holdsSlot_) slot->IsReserved = false;
+    holdsSlot_ = false;
 }
 
 bool ShooterReward::Grant(int level, ShooterSlot* slot) {
     ShooterBase* spawned = nullptr;
     bool noneFree = ShooterStatic::SpawnShooter(level, spawned);
     if (noneFree || !spawned) return false;
-    if (slot && slot->IsEmpty()) {
+    if (slot && slot->IsEmpty() && !slot->IsReserved) {
         if (ShooterSlot* landed = spawned->Slot.Get()) landed->ClearSlot();
         slot->Place(spawned);
         ShooterSpawner::SaveAll();

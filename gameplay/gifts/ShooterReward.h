@@ -30,16 +30,25 @@ public:
     void Build(int level, ShooterSlot* slot);
     // Taps while an ad is already on its way are ignored.
     void Purchase();
-    void SpawnShooter();
+    // True when a shooter was granted.
+    bool SpawnShooter();
 
     bool IsPurchasing() const { return _isPurchasing; }
+    // Keeps purchases and drops off the gift's slot while it stands, and
+    // frees it again.
+    void HoldSlot();
+    void ReleaseSlot();
 
-    // A new shooter of `level` on the first free slot, moved onto `slot` when
-    // that is still empty; the layout is saved. False when no slot was free.
+    void OnDestroyed() override { ReleaseSlot(); }
+
+    // A new shooter of `level` on the first free slot (the gift's own slot
+    // counts again), moved onto `slot` when that is still empty; the layout
+    // is saved. False when no slot was free.
     static bool Grant(int level, ShooterSlot* slot);
 
 private:
     bool _isPurchasing = false;
+    bool holdsSlot_ = false;
 };
 
 }  // namespace Project

@@ -37,14 +37,17 @@ void ShooterRewardController::WaitSpawn() {
 
 void ShooterRewardController::Dispose() {
     ShooterReward* gift = SpawnedShooterReward.Get();
+    if (gift) gift->ReleaseSlot();
     if (gift && !gift->Owner().IsDestroying()) GetWorld().Destroy(&gift->Owner());
     SpawnedShooterReward.Reset();
     WaitSpawn();
 }
 
 bool ShooterRewardController::HasEmptySlot() {
+    // Only a slot a shooter can be put on counts: a locked one does not, nor
+    // the one the gift holds.
     for (auto& ref : ShooterSpawner::InventorySlotList)
-        if (ShooterSlot* slot = ref.Get(); slot && slot->IsEmpty()) return true;
+        if (ShooterSlot* slot = ref.Get(); slot && slot->CanPlace()) return true;
     return false;
 }
 
@@ -63,7 +66,7 @@ bool ShooterRewardController::TrySpawn(ShooterReward*& spawnedShooter) {
     if (!HasEmptySlot()) return false;
     ShooterSlot* slot = nullptr;
     for (auto& ref : ShooterStatic::InventoryShooterSlotList)
-        if (ShooterSlot* s = ref.Get(); s && s->IsRewardSlot() && s->IsEmpty()) {
+        if (ShooterSlot* s = ref.Get(); s && s->IsRewardSlot() && s->CanPlace()) {
             slot = s;
             break;
         }
@@ -80,6 +83,9 @@ bool ShooterRewardController::TrySpawn(ShooterReward*& spawnedShooter) {
     object->GetTransform().SetParent(&GetTransform(), true);
     SpawnedShooterReward = gift;
     gift->Build(level, slot);
+    // The slot stays empty for the grid, but purchases and drops keep off it
+    // while the gift stands, so no shooter lands under the gift.
+    gift->HoldSlot();
     engine::Ref<ShooterRewardController> self(this);
     KivExtras::CombineAction(gift->OnPurchasedAction, std::function<void()>([self] {
                                  if (auto* controller = self.Get()) controller->Dispose();

@@ -31,10 +31,13 @@ public:
     std::string ID;  // "INV_SLOT_{0}" or "ACTIVE_SLOT_{0}"
     int Stage = -1;
     bool IsLocked = false;
+    // Held for something shown on the slot (a gift): it stays empty, but no
+    // purchase or drop may put a shooter there meanwhile. Not saved.
+    bool IsReserved = false;
 
     engine::SceneObject* SnapRoot() const { return snapRoot.Get(); }
     bool IsEmpty() const { return !PlacedShooter; }
-    bool CanPlace() const { return !IsLocked && IsEmpty(); }
+    bool CanPlace() const { return !IsLocked && !IsReserved && IsEmpty(); }
     bool IsRewardSlot() const { return isRewardSlot; }
 
     void Build(const std::string& id, int stage);

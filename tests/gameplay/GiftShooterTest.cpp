@@ -5,6 +5,8 @@
 #include "tests/gameplay/BoosterFixture.h"
 #include "tests/gameplay/ShooterFixture.h"
 
+#include "gameplay/shooters/ShooterPieces.h"
+
 using namespace Project;
 using boostertest::RewardPort;
 
@@ -24,10 +26,11 @@ protected:
             gift->button = w.CreateObject("Claim", root)->AddComponent<engine::UiButton>();
             return root;
         });
-        // Four inventory slots, the last two reward slots; one active slot.
-        MakeGrid(4, 1);
-        Inventory(2)->isRewardSlot = true;
-        Inventory(3)->isRewardSlot = true;
+        // The game's own grid: inventory slots 0, 1 and 3 free, 2 the reward
+        // slot, 4 and 5 locked; four free active slots and two locked.
+        ShooterPieces::MakeGrid(world, nullptr)->Build();
+        ASSERT_TRUE(Inventory(2)->IsRewardSlot());
+        ASSERT_TRUE(Inventory(4)->IsLocked);
         controller = world.CreateObject("Gifts")->AddComponent<ShooterRewardController>();
         controller->shooterRewardTemplate = kGift;
         controller->minSec = 30;
@@ -73,19 +76,18 @@ TEST_F(GiftShooterTest, GiftOffersOneLevelBelowTheBestOnceItReachesTheThreshold)
 TEST_F(GiftShooterTest, NoFreeRewardSlotMeansNoGiftAndAnotherTryAfterTheWait) {
     PlaceNew(Active(0), 5);
     PlaceNew(Inventory(2), 0);
-    PlaceNew(Inventory(3), 0);
     controller->Build();
     world.StepSeconds(30.1);
     EXPECT_FALSE(controller->SpawnedShooterReward);
     EXPECT_TRUE(controller->_isWaiting);  // tried and waits again
-    Inventory(3)->PlacedShooter->Dispose();
-    Inventory(3)->ClearSlot();
+    Inventory(2)->PlacedShooter->Dispose();
+    Inventory(2)->ClearSlot();
     world.StepSeconds(30.1);
     ASSERT_TRUE(controller->SpawnedShooterReward);
-    EXPECT_EQ(controller->SpawnedShooterReward->Slot.Get(), Inventory(3));
+    EXPECT_EQ(controller->SpawnedShooterReward->Slot.Get(), Inventory(2));
 }
 
-TEST_F(GiftShooterTest, FillingTheInventoryRemovesTheGiftAndStartsAWait) {
+TEST_F(GiftShooterTest, PurchasesKeepOffTheGiftSlotAndAFullRowRemovesTheGift) {
     PlaceNew(Active(0), 5);
     controller->Build();
     world.StepSeconds(30.1);
@@ -93,12 +95,38 @@ TEST_F(GiftShooterTest, FillingTheInventoryRemovesTheGiftAndStartsAWait) {
     engine::Ref<ShooterReward> gift = controller->SpawnedShooterReward;
     ShooterStatic::SpawnShooter(0);
     ShooterStatic::SpawnShooter(0);
+    EXPECT_TRUE(gift);  // slot 3 is still free
+    EXPECT_TRUE(Inventory(2)->IsEmpty());
+    // The last free slot: the locked ones do not count, so the row is full now.
     ShooterStatic::SpawnShooter(0);
-    EXPECT_TRUE(gift);  // one slot is still free
-    ShooterStatic::SpawnShooter(0);
+    ASSERT_TRUE(Inventory(3)->PlacedShooter);
+    EXPECT_TRUE(Inventory(2)->IsEmpty());  // nothing landed under the gift
     world.Step(1.0 / 60);
     EXPECT_FALSE(gift);
     EXPECT_TRUE(controller->_isWaiting);
+    // The gift is gone, so its slot takes shooters again.
+    ShooterStatic::SpawnShooter(0);
+    EXPECT_TRUE(Inventory(2)->PlacedShooter);
+}
+
+TEST_F(GiftShooterTest, LockedRewardSlotGetsNoGift) {
+    PlaceNew(Active(0), 5);
+    Inventory(2)->IsLocked = true;
+    EXPECT_EQ(Spawn(), nullptr);
+    Inventory(2)->IsLocked = false;
+    EXPECT_NE(Spawn(), nullptr);
+}
+
+TEST_F(GiftShooterTest, GrantedClaimOnAFullRowPutsTheShooterOnTheGiftSlot) {
+    PlaceNew(Active(0), 5);
+    for (int i : {0, 1, 3}) PlaceNew(Inventory(i), 0);
+    ShooterReward* gift = Spawn();
+    ASSERT_NE(gift, nullptr);  // its own slot is the one free place
+    port->grant = true;
+    gift->button->Click();
+    ASSERT_TRUE(Inventory(2)->PlacedShooter);
+    EXPECT_EQ(Inventory(2)->PlacedShooter->Level, 4);
+    EXPECT_EQ(port->unlocks, (std::vector<std::string>{"RW_Gift_Shooter_4"}));
 }
 
 TEST_F(GiftShooterTest, GrantedClaimPutsTheShooterOnTheGiftSlot) {
@@ -122,15 +150,17 @@ TEST_F(GiftShooterTest, GrantedClaimPutsTheShooterOnTheGiftSlot) {
     EXPECT_TRUE(controller->_isWaiting);
 }
 
-TEST_F(GiftShooterTest, DeclinedClaimStillRemovesTheGiftAndReports) {
+TEST_F(GiftShooterTest, DeclinedClaimRemovesTheGiftAndReportsNoUnlock) {
     PlaceNew(Active(0), 5);
     engine::Ref<ShooterReward> gift(Spawn());
     gift->button->Click();
     EXPECT_TRUE(Inventory(0)->IsEmpty());
     EXPECT_TRUE(Inventory(2)->IsEmpty());
-    EXPECT_EQ(port->unlocks, (std::vector<std::string>{"RW_Gift_Shooter_4"}));
+    EXPECT_TRUE(port->unlocks.empty());
+    EXPECT_TRUE(port->pubEvents.empty());
     world.Step(1.0 / 60);
     EXPECT_FALSE(gift);
+    EXPECT_TRUE(Inventory(2)->CanPlace());  // the slot is free again
 }
 
 TEST_F(GiftShooterTest, GiftSlotFilledDuringTheAdLeavesTheShooterWhereItLanded) {
