@@ -13,6 +13,7 @@
 #include "game/content/StageContent.h"
 #include "game/hud/SettingsHud.h"
 #include "publisher/monetization/AdsManager.h"
+#include "publisher/sdk/AdManager.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,10 @@ void BuildGameScene(World& world, const Catalog& core, const Catalog& game) {
     SettingsHud::Build(world);
     // The framework's ad countdown; the first one of the process stays for good.
     world.CreateObject("AdsManager")->AddComponent<KivExtras::MonetizationSystems::AdsManager>();
+    // The publisher's ad routine: asks for the default interstitial every few
+    // seconds (its timer decides whether one shows) and shows the banner. It
+    // stays for the process; the one a reloaded scene brings removes itself.
+    world.CreateObject("AdManager")->AddComponent<Corvane_SDK::AdManager>();
 
     // Made last, so that its managers find the scene's views when they wake.
     auto* builder = world.CreateObject("Managers")->AddComponent<KivCore::KManagerBuilder>();
