@@ -129,13 +129,17 @@ SettingsUIController* SettingsPanelView::Build(engine::World& world, SceneObject
     UiLabel* version = UiText(world, window, "", 34, {0.5f, 0}, {560, 60}, {0, 40});
     version->SetColor(Color(1, 1, 1, 0.6f));
 
+#ifndef PEGFALL_NO_CHEATS
     SceneObject* cheat = UiChild(world, window, "CheatButton", {0, 0}, {140, 140});
     UiFill(cheat, Color(1, 1, 1, 0), 0);
+#endif
 
     auto* controller = root->AddComponent<SettingsUIController>();
     controller->openButton = openButton;
     controller->closeButton = close->AddComponent<engine::UiButton>();
+#ifndef PEGFALL_NO_CHEATS
     controller->cheatButton = cheat->AddComponent<engine::UiButton>();
+#endif
     controller->settingsPanelRoot = panel;
     controller->noticeVersionText = version;
     controller->musicToggle = switches[0];

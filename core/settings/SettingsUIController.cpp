@@ -43,7 +43,9 @@ void SettingsUIController::OnCreate() {
     SetActive(openButton.Get(), true);
     if (settingsPanelRoot) settingsPanelRoot->SetActive(false);
     SetVersion();
+#ifndef PEGFALL_NO_CHEATS
     if (cheatButton) cheatButton->AddClickListener([this] { CheatTapped(); });
+#endif
     if (closeButton)
         closeButton->AddClickListener([this] {
             AudioStatic::PlayFx(DefaultAudioDataTypes::ClosePanel);
@@ -87,9 +89,12 @@ bool SettingsUIController::BackKeyReaches(engine::UiButton* button) {
 }
 
 void SettingsUIController::OnDisable() {
+#ifndef PEGFALL_NO_CHEATS
     listensToCheatTaps_ = false;
+#endif
 }
 
+#ifndef PEGFALL_NO_CHEATS
 void SettingsUIController::CheatTapped() {
     if (!listensToCheatTaps_) return;
     const double now = GetWorld().GetTime().UnscaledNow();
@@ -99,6 +104,7 @@ void SettingsUIController::CheatTapped() {
     lastCheatTap_ = now;
     if (fast && CheatDoubleTapped) CheatDoubleTapped();
 }
+#endif
 
 void SettingsUIController::SetVersion() {
     if (noticeVersionText) noticeVersionText->SetText("Version: TZO_" + ApplicationVersion);

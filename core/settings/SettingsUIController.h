@@ -27,7 +27,9 @@ public:
     engine::Ref<engine::UiButton> closeButton;
     engine::Ref<engine::UiButton> openButton;
     engine::Ref<engine::SceneObject> settingsPanelRoot;
+#ifndef PEGFALL_NO_CHEATS
     engine::Ref<engine::UiButton> cheatButton;
+#endif
     engine::Ref<engine::UiLabel> noticeVersionText;
     bool _isSettingsPanelOpened = false;
 
@@ -55,11 +57,14 @@ public:
     // The application's version string, shown in the version text; the
     // project's version unless a test sets another.
     static std::string ApplicationVersion;
+#ifndef PEGFALL_NO_CHEATS
     // Called on a fast double tap on the cheat button. The cheat panel lives
-    // in a layer above; it sets this to send its enable message.
+    // in a layer above; it sets this to send its enable message. A player's
+    // build has neither the button nor the hook.
     static inline std::function<void()> CheatDoubleTapped;
     // Two taps at most this far apart (real time) count as a double tap.
     static constexpr double kCheatTapSeconds = 0.3;
+#endif
 
     // The mixer volume names the settings address: "MasterVolume",
     // "MusicVolume", "SfxVolume". Binds any the mixer does not know yet.
@@ -96,14 +101,16 @@ private:
     engine::AudioSystem& Mixer();
     engine::Display& Screen();
     void SetMixerVolume(const char* name, float volume, float& remembered);
-    void CheatTapped();
     // The back key stands for a tap on the gear or the close button, so it
     // acts only when that button shows and nothing (a popup, an ad) covers it.
     bool BackKeyReaches(engine::UiButton* button);
+#ifndef PEGFALL_NO_CHEATS
+    void CheatTapped();
 
     bool listensToCheatTaps_ = true;
     bool hasCheatTap_ = false;
     double lastCheatTap_ = 0;
+#endif
     // Another screen may have frozen the game before the panel opened.
     float timeScaleBeforeOpening_ = 1;
 };

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "game/content/Content.h"
 #include "game/content/FaderContent.h"
+#include "game/content/TutorialContent.h"
 #include "services/haptics/HapticManager.h"
 #include "services/pools/PoolManager.h"
 #include "services/popups/PopupManager.h"
@@ -51,16 +52,23 @@ void RegisterManager(const char* name) {
 
 std::shared_ptr<const KivCore::KManagersCatalog> LoadManagersCatalog(std::string_view assetName) {
     const auto& asset = engine::AssetStore::Load<ManagersCatalogAsset>(assetName);
+    auto catalog = std::make_shared<KivCore::KManagersCatalog>();
+    catalog->managerList = asset.managerList;
     for (size_t i = 0; i < asset.managerList.size(); ++i) {
         const std::string& name = asset.managerList[i];
+#ifdef PEGFALL_NO_CHEATS
+        // A player's build has no cheat panel: its slot stays empty.
+        if (name == kCheatManagerTemplate) {
+            catalog->managerList[i].clear();
+            continue;
+        }
+#endif
         // A blank entry is a slot left empty, which the builder skips.
         if (!name.empty() && !engine::Templates::Has(name))
             throw engine::AssetError("asset " + engine::AssetStore::PathOf(assetName).string() +
                                      ": managerList[" + std::to_string(i) + "] names no template ('" + name +
                                      "')");
     }
-    auto catalog = std::make_shared<KivCore::KManagersCatalog>();
-    catalog->managerList = asset.managerList;
     return catalog;
 }
 

@@ -23,8 +23,12 @@
 #include "gameplay/tutorial_tasks/TutorialTask_3_BuyAgain.h"
 #include "gameplay/tutorial_tasks/TutorialTask_4_Merge.h"
 #include "gameplay/tutorial_tasks/TutorialTask_Finished.h"
+#ifndef PEGFALL_NO_CHEATS
+#include "gameplay/plinko/BallCollectorController.h"
+#include "gameplay/shooters/ShooterStatic.h"
 #include "services/cheats/CheatDebugger.h"
 #include "services/cheats/CheatManager.h"
+#endif
 #include "services/tutorial/FinishTutorialButton.h"
 #include "services/tutorial/HandSwipeTutorialUI.h"
 #include "services/tutorial/KTutorialManager.h"
@@ -53,14 +57,11 @@ using engine::World;
 // settings panel (450) and popups (500).
 constexpr int kDialogCanvasOrder = 300;
 constexpr int kHandCanvasOrder = 310;
-constexpr int kCheatCanvasOrder = 95;
 
 const Color kBox = Color::FromHex(0x243056, 0.94f);
 const Color kSpeaker = Color::FromHex(0xffc247);
 const Color kInk = Color::FromHex(0x1b1f3a);
-const Color kCheatPanel = Color::FromHex(0x101322, 0.9f);
-const Color kCheatButton = Color::FromHex(0x3d5afe);
-const Color kCheatDanger = Color::FromHex(0xe0574f);
+const Color kDanger = Color::FromHex(0xe0574f);
 
 SceneObject* ScreenCanvas(World& world, SceneObject* parent, const char* name, int order) {
     SceneObject* o = world.CreateObject(name, parent);
@@ -235,13 +236,20 @@ SceneObject* BuildFinishButton(World& world, SceneObject* parent) {
     world.BeginConstruction();
     SceneObject* canvas = ScreenCanvas(world, parent, kFinishTutorialButtonTemplate, kDialogCanvasOrder);
     SceneObject* button = UiChild(world, canvas, "Skip", {1, 0}, {240, 100}, {-160, 90});
-    UiFill(button, kCheatDanger, 30);
+    UiFill(button, kDanger, 30);
     UiText(world, button, "Skip", 44, {0.5f, 0.5f}, {240, 100})->bold = true;
     button->AddComponent<engine::UiButton>();
     button->AddComponent<KivExtras::FinishTutorialButton>();
     world.EndConstruction();
     return canvas;
 }
+
+#ifndef PEGFALL_NO_CHEATS
+// Above the settings panel and its backdrop (450), which opens it with its
+// double tap, and above popups (500); below the simulated ads and the fader.
+constexpr int kCheatCanvasOrder = 600;
+const Color kCheatPanel = Color::FromHex(0x101322, 0.9f);
+const Color kCheatButton = Color::FromHex(0x3d5afe);
 
 // The testers' panel, a column of buttons at the left; the manager's own
 // object stays active, so the toggle key is heard while the panel is hidden.
@@ -277,11 +285,20 @@ SceneObject* BuildCheatManager(World& world, SceneObject* parent) {
     cheats->timescaleDefaultButton = button("Speed x1", kCheatButton).first;
     cheats->timescaleFastButton = button("Speed x1.5", kCheatButton).first;
     cheats->timescaleVeryFastButton = button("Speed x3", kCheatButton).first;
-    cheats->resetSaveButton = button("Reset Save", kCheatDanger).first;
-    cheats->disableCheatButton = button("Close", kCheatDanger).first;
+    cheats->resetSaveButton = button("Reset Save", kDanger).first;
+    cheats->disableCheatButton = button("Close", kDanger).first;
     world.EndConstruction();
     return root;
 }
+
+// What the game keeps in memory beside the records: the upgrades' bonus
+// totals (the collector levels among them), which the fresh scene would
+// otherwise add its own to.
+void ResetGameState() {
+    Project::ShooterStatic::BonusDict.clear();
+    Project::BallCollectorController::TotalCollectorUpgrades = 0;
+}
+#endif
 
 }  // namespace
 
@@ -293,7 +310,9 @@ void RegisterTutorialContent() {
     engine::Templates::Register(kTutorialTextPanelTemplate, BuildTextPanel);
     engine::Templates::Register(kFinishTutorialButtonTemplate, BuildFinishButton);
     engine::Templates::Register(kTutorialManagerTemplate, BuildTutorialManager);
+#ifndef PEGFALL_NO_CHEATS
     engine::Templates::Register(kCheatManagerTemplate, BuildCheatManager);
+#endif
 
     // The stage flow and the cheat panel sit below the tutorial tasks and the
     // stage facade respectively; the game connects them.
@@ -301,7 +320,10 @@ void RegisterTutorialContent() {
         if (KivExtras::KTutorialManager* manager = KivExtras::KTutorialManager::Instance.Get())
             manager->CheckTutorial();
     };
+#ifndef PEGFALL_NO_CHEATS
     KivExtras::CheatManager::SpawnNextStage = [] { return Project::StageStatic::SpawnNextStage(); };
+    KivExtras::CheatManager::ResetGameState = ResetGameState;
+#endif
 }
 
 }  // namespace game

@@ -15,9 +15,10 @@ inline constexpr const char* kTutorialTextPanelTemplate = "TutorialTextPanel";
 inline constexpr const char* kFinishTutorialButtonTemplate = "FinishTutorialButton";
 inline constexpr const char* kTutorialHandIcon = "TutorialHand";
 
-// The tutorial's chain, dialogs and pointing hands, and the cheat panel; also
-// connects the stage flow to the tutorial check and the cheat panel to the
-// stage facade. Must run before the scenes' manager catalogs are read.
+// The tutorial's chain, dialogs and pointing hands, and the cheat panel (in
+// builds with cheats); also connects the stage flow to the tutorial check and
+// the cheat panel to the stage facade. Must run before the scenes' manager
+// catalogs are read.
 void RegisterTutorialContent();
 
 }  // namespace game

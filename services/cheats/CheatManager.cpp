@@ -132,6 +132,7 @@ void CheatManager::ResetSave() {
         auto type = static_cast<StockTypes>(i);
         StockStatic::SetStock(type, record.GetStockValue(type));
     }
+    if (ResetGameState) ResetGameState();
     // Everything else the scene holds was read from the old records: start
     // the scene again so it reads the fresh ones.
     engine::World& world = GetWorld();

@@ -43,6 +43,9 @@ public:
     // The stage facade sits above this layer; the game installs the call at
     // start-up. It answers whether a new stage was started.
     static inline std::function<bool()> SpawnNextStage;
+    // Clears what the game above keeps in memory beside the records, so a
+    // save wipe leaves nothing of the old game; installed by the game.
+    static inline std::function<void()> ResetGameState;
 
     bool IsEnabled() const { return _isEnabled; }
 

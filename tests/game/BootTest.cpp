@@ -18,14 +18,19 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/ui/UiCanvas.h"
 #include "game/GameSession.h"
+#include "game/hud/SettingsHud.h"
 #include "game/hud/SettingsVolumeSliders.h"
 #include "gameplay/boosters/BoosterManager.h"
 #include "gameplay/drag/DragManager.h"
 #include "gameplay/effects/ParticleManager.h"
 #include "gameplay/exp/ExpManager.h"
+#include "gameplay/plinko/BallCollector.h"
+#include "gameplay/plinko/BallCollectorController.h"
 #include "gameplay/plinko/BallManager.h"
 #include "gameplay/shooters/ShooterManager.h"
+#include "gameplay/shooters/ShooterStatic.h"
 #include "publisher/PublisherPortBridge.h"
 #include "publisher/monetization/AdsManager.h"
 #include "services/cheats/CheatManager.h"
@@ -81,6 +86,13 @@ protected:
             world.Step(kStep);
         }
         return world.ActiveScene().Name() == "Game Scene";
+    }
+
+    // The game scene's settings panel, hidden or not.
+    KivCore::SettingsUIController* SettingsPanel() {
+        for (const auto& root : world.ActiveScene().Roots())
+            if (auto* c = root->GetComponentInChildren<KivCore::SettingsUIController>(true)) return c;
+        return nullptr;
     }
 
     static constexpr double kStep = 1.0 / 60;
@@ -154,9 +166,7 @@ TEST_F(BootTest, TheTutorialsFirstTaskStartsOnAFreshGame) {
 TEST_F(BootTest, TheSettingsPanelOpensFromTheHudAndSavesWhenItCloses) {
     ASSERT_TRUE(RunUntilGameScene());
     world.StepSeconds(0.5);
-    KivCore::SettingsUIController* settings = nullptr;
-    for (const auto& root : world.ActiveScene().Roots())
-        if (auto* c = root->GetComponentInChildren<KivCore::SettingsUIController>(true)) settings = c;
+    KivCore::SettingsUIController* settings = SettingsPanel();
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(settings->openButton.Get(), nullptr);
     EXPECT_FALSE(settings->settingsPanelRoot->ActiveSelf());
@@ -176,6 +186,41 @@ TEST_F(BootTest, TheSettingsPanelOpensFromTheHudAndSavesWhenItCloses) {
     std::string saved = engine::Files::Read(folder.File("Settings.kiv")).contents;
     EXPECT_NE(saved.find("\"musicVolume\":25"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\"sfxVolume\":50"), std::string::npos) << saved;
+}
+
+TEST_F(BootTest, CheatPanelOpensAboveTheSettingsPanelAndItsResetLeavesNoCollectorLevel) {
+    ASSERT_TRUE(RunUntilGameScene());
+    world.StepSeconds(0.5);
+    KivCore::SettingsUIController* settings = SettingsPanel();
+    ASSERT_NE(settings, nullptr);
+    settings->openButton->Click();
+    world.Step(kStep);
+    settings->cheatButton->Click();
+    world.StepSeconds(0.1);
+    settings->cheatButton->Click();
+    auto* cheats = world.FindFirst<KivExtras::CheatManager>();
+    ASSERT_NE(cheats, nullptr);
+    ASSERT_TRUE(cheats->IsEnabled());
+    world.StepSeconds(2);  // the first stage and its collectors
+    auto* cheatCanvas = cheats->cheatRoot->GetComponent<engine::UiCanvas>();
+    ASSERT_NE(cheatCanvas, nullptr);
+    EXPECT_GT(cheatCanvas->sortOrder, game::SettingsHud::kSortOrder);  // drawn over the panel's backdrop
+
+    // Collector levels bought in the old game.
+    Project::ShooterStatic::IncreaseBonus(Project::BonusTypes::CollectorLevel, 5);
+    Project::BallCollectorController::Upgrade(5);
+    ASSERT_FALSE(Project::BallCollectorController::BallCollectorList.empty());
+    ASSERT_GT(Project::BallCollectorController::BallCollectorList[0]->UpgradedMultiplier, 0);
+
+    ASSERT_TRUE(cheats->resetSaveButton->Click());
+    world.StepSeconds(3);
+    ASSERT_EQ(world.ActiveScene().Name(), "Game Scene");
+    EXPECT_EQ(Project::ShooterStatic::GetBonus(Project::BonusTypes::CollectorLevel), 0);
+    EXPECT_EQ(Project::BallCollectorController::TotalCollectorUpgrades, 0);
+    for (auto& collector : Project::BallCollectorController::BallCollectorList) {
+        ASSERT_TRUE(collector);
+        EXPECT_EQ(collector->UpgradedMultiplier, 0);
+    }
 }
 
 }  // namespace
