@@ -229,13 +229,8 @@ std::vector<ScreenResolution> Display::Resolutions() const {
 }
 
 ScreenResolution Display::CurrentResolution() const {
-    if (!window_) return {width_, height_};
-    if (IsFullscreen()) {
-        SDL_DisplayMode mode{};
-        if (SDL_GetWindowDisplayMode(window_, &mode) == 0) return {mode.w, mode.h};
-    }
     int w = width_, h = height_;
-    SDL_GetWindowSize(window_, &w, &h);
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
     return {w, h};
 }
 
@@ -245,7 +240,12 @@ bool Display::IsFullscreen() const {
 
 bool Display::SetFullscreen(bool on) {
     if (!NeedsWindow("full screen")) return false;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+    // The screen keeps its mode: no flicker, and the letterbox fits the picture.
+    return ApplyFullscreen(on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Display::ApplyFullscreen(uint32_t flags) {
+    if (SDL_SetWindowFullscreen(window_, flags) != 0) {
         Log::Warning(std::string("cannot change full screen: ") + SDL_GetError());
         return false;
     }
@@ -255,6 +255,12 @@ bool Display::SetFullscreen(bool on) {
 bool Display::SetResolution(ScreenResolution resolution, bool fullscreen) {
     if (!NeedsWindow("the resolution")) return false;
     if (resolution.width <= 0 || resolution.height <= 0) return false;
+    if (!fullscreen) {
+        if (IsFullscreen() && !ApplyFullscreen(0)) return false;
+        SDL_SetWindowSize(window_, resolution.width, resolution.height);
+        return true;
+    }
+    // Full screen at a chosen size is a mode of the screen.
     SDL_DisplayMode wanted{};
     wanted.w = resolution.width;
     wanted.h = resolution.height;
@@ -262,7 +268,7 @@ bool Display::SetResolution(ScreenResolution resolution, bool fullscreen) {
     int screen = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     if (SDL_GetClosestDisplayMode(screen, &wanted, &closest)) SDL_SetWindowDisplayMode(window_, &closest);
     SDL_SetWindowSize(window_, resolution.width, resolution.height);
-    return SetFullscreen(fullscreen);
+    return ApplyFullscreen(SDL_WINDOW_FULLSCREEN);
 }
 
 const std::vector<std::string>& Display::QualityNames() {

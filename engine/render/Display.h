@@ -89,12 +89,12 @@ public:
     // The modes of the screen the window is on, as SDL lists them (largest
     // first; a size may come once per refresh rate).
     std::vector<ScreenResolution> Resolutions() const;
-    // The window's size in pixels: its display mode in full screen.
+    // The window's size in pixels (in full screen, the screen's).
     ScreenResolution CurrentResolution() const;
     bool IsFullscreen() const;
     bool SetFullscreen(bool on);
     // Windowed, the window takes the size; in full screen, the screen takes
-    // the mode closest to it.
+    // the mode closest to it. Full screen on its own keeps the screen's mode.
     bool SetResolution(ScreenResolution resolution, bool fullscreen);
     static const std::vector<std::string>& QualityNames();
     DrawQuality Quality() const { return quality_; }
@@ -104,6 +104,7 @@ public:
 
 private:
     bool NeedsWindow(const char* operation) const;
+    bool ApplyFullscreen(uint32_t flags);
 
     World& world_;
     int width_ = 540, height_ = 960;
