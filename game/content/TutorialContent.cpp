@@ -163,6 +163,20 @@ KivExtras::TutorialDialog* BuildDialog(World& world, SceneObject* canvas, const 
     return dialog;
 }
 
+SceneObject* BuildFinishButton(World& world, SceneObject* parent) {
+    world.BeginConstruction();
+    SceneObject* canvas = ScreenCanvas(world, parent, kFinishTutorialButtonTemplate, kDialogCanvasOrder);
+    // Top left, under the coin counter and beside the level title: clear of
+    // the upgrade buttons and the slots the tutorial points at.
+    SceneObject* button = UiChild(world, canvas, "Skip", {0, 1}, {200, 76}, {40, -216});
+    UiFill(button, kDanger, 30);
+    UiText(world, button, "Skip", 40, {0.5f, 0.5f}, {200, 76})->bold = true;
+    button->AddComponent<engine::UiButton>();
+    button->AddComponent<KivExtras::FinishTutorialButton>();
+    world.EndConstruction();
+    return canvas;
+}
+
 struct TaskLine {
     const char* id;
     const char* text;
@@ -210,6 +224,10 @@ SceneObject* BuildTutorialManager(World& world, SceneObject* parent) {
          "Drag one shooter onto the other: two of a level merge into a stronger one."})
         ->hand = kTutorialMoverTemplate;
     AddTask<TutorialTask_Finished>(world, root, canvas, *manager, {"TutorialTask_Finished", nullptr});
+    // Hidden until the chain starts; the manager shows it while the tutorial runs.
+    SceneObject* skip = BuildFinishButton(world, root);
+    skip->SetActive(false);
+    manager->finishButton = skip;
     world.EndConstruction();
     return root;
 }
@@ -228,18 +246,6 @@ SceneObject* BuildTextPanel(World& world, SceneObject* parent) {
     panel->content = UiText(world, panelObject, "", 42, {0.5f, 0}, {900, 170}, {0, 100});
     panel->content->wrap = true;
     panel->ease = engine::Ease::OutCubic;
-    world.EndConstruction();
-    return canvas;
-}
-
-SceneObject* BuildFinishButton(World& world, SceneObject* parent) {
-    world.BeginConstruction();
-    SceneObject* canvas = ScreenCanvas(world, parent, kFinishTutorialButtonTemplate, kDialogCanvasOrder);
-    SceneObject* button = UiChild(world, canvas, "Skip", {1, 0}, {240, 100}, {-160, 90});
-    UiFill(button, kDanger, 30);
-    UiText(world, button, "Skip", 44, {0.5f, 0.5f}, {240, 100})->bold = true;
-    button->AddComponent<engine::UiButton>();
-    button->AddComponent<KivExtras::FinishTutorialButton>();
     world.EndConstruction();
     return canvas;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/TweenHandle.h"
 #include "gameplay/tutorial_tasks/TutorialSteps.h"
 #include "services/tutorial/KTutorialTask.h"
 
@@ -15,7 +16,12 @@ public:
 
     void OnBuilt() override {}
     void OnActivated() override;
-    void OnFinished() override {}
+    // Drops the pending dialog and completion when the tutorial ends early.
+    void OnFinished() override;
+
+private:
+    engine::TweenRef dialogCall_;
+    engine::TweenRef completeCall_;
 };
 
 }  // namespace Project

@@ -14,4 +14,8 @@ void TutorialTask_Finished::OnActivated() {
     Complete();
 }
 
+void TutorialTask_Finished::OnTutorialFinished() {
+    ShooterStatic::SetInteraction(false);
+}
+
 }  // namespace Project

@@ -12,6 +12,8 @@ public:
     void OnBuilt() override {}
     void OnActivated() override;
     void OnFinished() override {}
+    // A tutorial ended early never reaches this task: unlock here too.
+    void OnTutorialFinished() override;
 };
 
 }  // namespace Project

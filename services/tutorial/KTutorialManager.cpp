@@ -58,6 +58,8 @@ void KTutorialManager::Subscribe() {
 }
 
 void KTutorialManager::OnTaskCompleted(KTutorialTask* task) {
+    // The chain's last task marks the record itself before it completes.
+    if (Record().TutorialFinished) ShowFinishButton(false);
     if (Record().TutorialFinished || !task) return;
     int index = -1;
     for (size_t i = 0; i < taskList.size(); ++i) {
@@ -87,6 +89,7 @@ void KTutorialManager::CheckTutorial() {
     if (Record().TutorialFinished) {
         for (auto& task : taskList)
             if (task) GetWorld().Destroy(&task->Owner());
+        if (finishButton) GetWorld().Destroy(finishButton.Get());
         return;
     }
     for (auto& task : taskList)
@@ -104,6 +107,11 @@ void KTutorialManager::StartTutorial() {
     // The first task starts the chain even when it is recorded as completed.
     taskList.front()->Activate();
     RBuss::Publish(KTutorialREvents::TutorialStartedREvent());
+    ShowFinishButton(true);
+}
+
+void KTutorialManager::ShowFinishButton(bool show) {
+    if (finishButton) finishButton->SetActive(show);
 }
 
 void KTutorialManager::FinishTutorial() {
@@ -112,8 +120,16 @@ void KTutorialManager::FinishTutorial() {
     record.Save();
     RBuss::Publish(KTutorialREvents::TutorialFinishedREvent());
     for (auto& subscription : _disposables) subscription.Dispose();
+    // A finish before the chain's end (the skip button) also ends the task
+    // that is running, so its hand, dialog and single-item locks go with it,
+    // and then undoes what the tutorial put on the whole game.
+    for (auto& task : taskList)
+        if (task) task->EndEarly();
     for (auto& task : taskList)
         if (task) task->DisposeAll();
+    for (auto& task : taskList)
+        if (task) task->OnTutorialFinished();
+    ShowFinishButton(false);
 }
 
 void KTutorialManager::OnDestroyed() {

@@ -6,6 +6,7 @@
 #include "core/events/Subscription.h"
 #include "core/managers/KManagerBase.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "services/tutorial/KTutorialTask.h"
 
 namespace KivExtras {
@@ -24,6 +25,9 @@ public:
     static constexpr std::string_view kProgressSavePath = "ShooterSave";
 
     std::vector<engine::Ref<KTutorialTask>> taskList;
+    // The skip button: shown while the chain runs, hidden once the tutorial
+    // is finished, and removed in a run that starts finished.
+    engine::Ref<engine::SceneObject> finishButton;
 
     static inline engine::Ref<KTutorialManager> Instance;
 
@@ -45,6 +49,7 @@ private:
     static KTutorialSave& Record();
     void Subscribe();
     void OnTaskCompleted(KTutorialTask* task);
+    void ShowFinishButton(bool show);
 
     std::vector<KivCore::Subscription> _disposables;
     engine::Ref<KTutorialTask> activeTask_;

@@ -23,6 +23,7 @@ void KTutorialTask::FinishTrack() {
 
 void KTutorialTask::Activate() {
     FinishTrack();
+    isActive_ = true;
     OnActivated();
     KivCore::RBuss::Publish(KTutorialREvents::TaskActivatedREvent(this));
 }
@@ -42,6 +43,7 @@ void KTutorialTask::Complete() {
 }
 
 void KTutorialTask::Finish() {
+    isActive_ = false;
     if (dialog) dialog->Hide();
     OnFinished();
     DisposeEach(ActiveDisposableList);
@@ -50,6 +52,11 @@ void KTutorialTask::Finish() {
 void KTutorialTask::DisposeAll() {
     DisposeEach(TrackDisposableList);
     DisposeEach(ActiveDisposableList);
+}
+
+void KTutorialTask::EndEarly() {
+    // A task that completed is finishing already.
+    if (isActive_ && !isCompleted_) Finish();
 }
 
 bool KTutorialTask::CheckCompleted() {

@@ -34,6 +34,8 @@ public:
     TutorialDialog* Dialog() const { return dialog.Get(); }
     bool IsSaved() const { return isSaved_; }
     bool IsCompleted() const { return isCompleted_; }
+    // Activated and not finished yet.
+    bool IsActive() const { return isActive_; }
     const std::string& GetID() const { return id; }
 
     // Waits for the task's own start condition; nothing in the base.
@@ -42,12 +44,18 @@ public:
     virtual void OnBuilt() = 0;
     virtual void OnActivated() = 0;
     virtual void OnFinished() = 0;
+    // The tutorial has ended, by its last task or early; undoes what the
+    // tutorial as a whole put on the game. Nothing in the base.
+    virtual void OnTutorialFinished() {}
 
     void Activate();
     void Complete();
     void PlayDialog();
     void Finish();
     void DisposeAll();
+    // Ends the task where it stands when it is running: hides its dialog and
+    // runs OnFinished, as a completion would, but reports nothing.
+    void EndEarly();
     // Completed in this run, or recorded as completed in the tutorial record.
     bool CheckCompleted();
     void Build();
@@ -62,6 +70,7 @@ private:
 
     bool isSaved_ = false;
     bool isCompleted_ = false;
+    bool isActive_ = false;
 };
 
 }  // namespace KivExtras
