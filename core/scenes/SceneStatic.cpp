@@ -18,11 +18,19 @@ engine::World* RunningWorld(std::string_view sceneName) {
     return world;
 }
 
-// The engine keeps one game scene open at a time.
-void WarnIfAdditive(std::string_view sceneName, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Additive)
-        engine::Log::Warning("additive scene loads are not supported: '" + std::string(sceneName) +
-                             "' replaces the open scene");
+engine::SceneLoadMode EngineMode(LoadSceneMode mode) {
+    return mode == LoadSceneMode::Additive ? engine::SceneLoadMode::Additive : engine::SceneLoadMode::Replace;
+}
+
+// A change the engine would refuse is reported here, before anything is
+// announced: no listener may hear of a change that never happens.
+engine::World* WorldFor(std::string_view sceneName) {
+    engine::World* world = RunningWorld(sceneName);
+    if (world && !engine::Scenes::Has(sceneName)) {
+        engine::Log::Error("scene change to '" + std::string(sceneName) + "' failed: no such scene");
+        return nullptr;
+    }
+    return world;
 }
 
 engine::Routine FinishWhenLoaded(std::shared_ptr<engine::AsyncLoad> load, std::string sceneName,
@@ -49,28 +57,28 @@ std::string SceneStatic::GetSceneName(SceneEnums scene) {
     return {};
 }
 
-void SceneStatic::ChangeScene(std::string_view sceneName, const SceneChangeParams& params) {
-    engine::World* world = RunningWorld(sceneName);
-    if (!world) return;
+bool SceneStatic::ChangeScene(std::string_view sceneName, const SceneChangeParams& params) {
+    engine::World* world = WorldFor(sceneName);
+    if (!world) return false;
     RBuss::Publish(SceneREvents::SceneChangeStartedREvent(std::string(sceneName)));
-    WarnIfAdditive(sceneName, params.loadSceneMode);
-    world->LoadScene(sceneName);
+    world->LoadScene(sceneName, EngineMode(params.loadSceneMode));
     RBuss::Publish(SceneREvents::SceneChangeFinishedREvent(std::string(sceneName)));
+    return true;
 }
 
-void SceneStatic::ChangeScene(SceneEnums scene, const SceneChangeParams& params) {
-    ChangeScene(GetSceneName(scene), params);
+bool SceneStatic::ChangeScene(SceneEnums scene, const SceneChangeParams& params) {
+    return ChangeScene(GetSceneName(scene), params);
 }
 
 std::shared_ptr<engine::AsyncLoad> SceneStatic::StartAsync(std::string_view sceneName,
                                                            const SceneChangeParams& params,
                                                            std::function<void()> afterFinished) {
-    engine::World* world = RunningWorld(sceneName);
+    engine::World* world = WorldFor(sceneName);
     if (!world) return nullptr;
-    RBuss::Publish(SceneREvents::SceneChangeStartedREvent(std::string(sceneName)));
-    WarnIfAdditive(sceneName, params.loadSceneMode);
-    std::shared_ptr<engine::AsyncLoad> load = world->LoadSceneAsync(sceneName);
+    std::shared_ptr<engine::AsyncLoad> load =
+        world->LoadSceneAsync(sceneName, EngineMode(params.loadSceneMode));
     if (!load) return nullptr;
+    RBuss::Publish(SceneREvents::SceneChangeStartedREvent(std::string(sceneName)));
     // Owned by no object: the watch must outlive the scene it replaces.
     world->Get<engine::RoutineSystem>().Start(FinishWhenLoaded(
         load, std::string(sceneName), params.onSceneChangedAction, std::move(afterFinished)));

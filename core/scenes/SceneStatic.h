@@ -13,7 +13,8 @@ namespace KivCore {
 
 // The game's scene changes, each announced on the bus: SceneChangeStartedREvent
 // before the load, SceneChangeFinishedREvent after it. Loads go to the running
-// world; without one nothing is loaded and nothing announced.
+// world; without one nothing is loaded and nothing announced. An additive load
+// opens the scene beside the open ones.
 class SceneStatic {
 public:
     SceneStatic() = delete;
@@ -37,13 +38,15 @@ public:
     static std::string GetSceneName(SceneEnums scene);
 
     // Asks for the load and announces both ends at once: the scene itself is
-    // built at the end of the frame when asked for during one.
-    static void ChangeScene(std::string_view sceneName,
+    // built at the end of the frame when asked for during one. False, with an
+    // error logged and nothing announced, for a scene that does not exist.
+    static bool ChangeScene(std::string_view sceneName,
                             const SceneChangeParams& params = SceneChangeParams());
-    static void ChangeScene(SceneEnums scene, const SceneChangeParams& params = SceneChangeParams());
+    static bool ChangeScene(SceneEnums scene, const SceneChangeParams& params = SceneChangeParams());
 
     // The finished message follows the load's completion, after the params'
-    // callback. Null (the engine has logged why) when the scene cannot load.
+    // callback. Null, with an error logged and nothing announced, when the
+    // scene does not exist.
     static std::shared_ptr<engine::AsyncLoad> ChangeSceneAsync(
         std::string_view sceneName, const SceneChangeParams& params = SceneChangeParams());
     static std::shared_ptr<engine::AsyncLoad> ChangeSceneAsync(

@@ -48,6 +48,7 @@ const SceneBuilder* Scenes::Find(std::string_view name) {
 World::World(WorldOptions options) : options_(options) {
     scenes_.push_back(std::make_unique<Scene>("SurvivesLoads", true));
     scenes_.push_back(std::make_unique<Scene>("Untitled", false));
+    active_ = scenes_.back().get();
     previous_ = g_current;
     g_current = this;
 }
@@ -97,8 +98,9 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
     } else {
-        raw->scene_ = &ActiveScene();
-        ActiveScene().roots_.push_back(std::move(object));
+        Scene& scene = building_ ? *building_ : ActiveScene();
+        raw->scene_ = &scene;
+        scene.roots_.push_back(std::move(object));
     }
     return raw;
 }
@@ -296,42 +298,55 @@ SceneObject* World::FindObject(std::string_view name) const {
 
 // --- scenes ---
 
-void World::LoadScene(std::string_view name) {
+bool World::LoadScene(std::string_view name, SceneLoadMode mode) {
     if (!Scenes::Has(name)) {
         Log::Error("unknown scene '" + std::string(name) + "'");
-        return;
+        return false;
     }
     if (inFrame_)
-        pendingScene_ = std::string(name);
+        pendingScenes_.emplace_back(std::string(name), mode);
     else
-        DoLoadScene(std::string(name));
+        DoLoadScene(std::string(name), mode);
+    return true;
 }
 
-std::shared_ptr<AsyncLoad> World::LoadSceneAsync(std::string_view name) {
+std::shared_ptr<AsyncLoad> World::LoadSceneAsync(std::string_view name, SceneLoadMode mode) {
     if (!Scenes::Has(name)) {
         Log::Error("unknown scene '" + std::string(name) + "'");
         return nullptr;
     }
     auto op = std::make_shared<AsyncLoad>();
     op->scene_ = std::string(name);
+    op->mode_ = mode;
     asyncLoads_.push_back(op);
     return op;
 }
 
-void World::DoLoadScene(const std::string& name) {
+void World::DoLoadScene(const std::string& name, SceneLoadMode mode) {
     const SceneBuilder* builder = Scenes::Find(name);
     if (!builder) return;
-    for (auto& root : ActiveScene().roots_) Destroy(root.get());
-    FlushDestroyed();
-    scenes_.back() = std::make_unique<Scene>(name, false);
+    if (mode == SceneLoadMode::Replace) {
+        for (size_t i = 1; i < scenes_.size(); ++i)
+            for (auto& root : scenes_[i]->roots_) Destroy(root.get());
+        FlushDestroyed();
+        scenes_.resize(1);
+    }
+    scenes_.push_back(std::make_unique<Scene>(name, false));
+    Scene* scene = scenes_.back().get();
+    if (mode == SceneLoadMode::Replace) active_ = scene;
+    Scene* outer = building_;
+    building_ = scene;
     BeginConstruction();
+    // Objects that the new objects' creation hooks make belong to it as well.
     try {
         (*builder)(*this);
     } catch (...) {
         EndConstruction();
+        building_ = outer;
         throw;
     }
     EndConstruction();
+    building_ = outer;
 }
 
 void World::AdvanceAsyncLoads() {
@@ -345,7 +360,7 @@ void World::AdvanceAsyncLoads() {
     }
     if (!op->allowActivation_) return;
     asyncLoads_.erase(asyncLoads_.begin());
-    DoLoadScene(op->scene_);
+    DoLoadScene(op->scene_, op->mode_);
     op->progress_ = 1.0f;
     op->done_ = true;
 }
@@ -450,10 +465,10 @@ void World::Step(double unscaledDelta) {
     RefreshSystemOrder();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnBeforeDestroy();
     FlushDestroyed();
-    if (!pendingScene_.empty()) {
-        std::string name;
-        name.swap(pendingScene_);
-        DoLoadScene(name);
+    if (!pendingScenes_.empty()) {
+        std::vector<std::pair<std::string, SceneLoadMode>> loads;
+        loads.swap(pendingScenes_);
+        for (const auto& [name, mode] : loads) DoLoadScene(name, mode);
     }
     CompactRunning();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnDraw();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -62,6 +63,11 @@ public:
     static const SceneBuilder* Find(std::string_view name);
 };
 
+// Replace closes every open scene but the one of objects that survive loads;
+// Additive opens the scene beside them, its objects joining theirs, and
+// leaves the active scene as it was.
+enum class SceneLoadMode { Replace, Additive };
+
 // An asynchronous scene load. Progress climbs to 0.9 while loading; with
 // activation held back it stays there until AllowActivation(true).
 class AsyncLoad {
@@ -71,10 +77,12 @@ public:
     bool ActivationAllowed() const { return allowActivation_; }
     void AllowActivation(bool allow) { allowActivation_ = allow; }
     const std::string& SceneName() const { return scene_; }
+    SceneLoadMode Mode() const { return mode_; }
 
 private:
     friend class World;
     std::string scene_;
+    SceneLoadMode mode_ = SceneLoadMode::Replace;
     float progress_ = 0;
     bool allowActivation_ = true;
     bool done_ = false;
@@ -133,10 +141,16 @@ public:
 
     // --- scenes ---
     // Outside a frame the load happens at once; inside one, at the end of it.
-    void LoadScene(std::string_view name);
-    std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
-    Scene& ActiveScene() { return *scenes_.back(); }
+    // False (and a logged error) for an unknown scene, which changes nothing.
+    bool LoadScene(std::string_view name, SceneLoadMode mode = SceneLoadMode::Replace);
+    // Null (and a logged error) for an unknown scene.
+    std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name,
+                                              SceneLoadMode mode = SceneLoadMode::Replace);
+    // Where objects made outside a scene build go: the last scene loaded with Replace.
+    Scene& ActiveScene() { return *active_; }
     Scene& PersistentScene() { return *scenes_.front(); }
+    // Every open scene: the persistent one first, then in the order they were opened.
+    const std::vector<std::unique_ptr<Scene>>& OpenScenes() const { return scenes_; }
 
     // --- frame ---
     // One frame of the given real duration, through every phase in order.
@@ -209,12 +223,14 @@ private:
     void Tick(int list, const char* hook, F&& f);
     void RemoveFromList(Component& c, int list);
     void CompactRunning();
-    void DoLoadScene(const std::string& name);
+    void DoLoadScene(const std::string& name, SceneLoadMode mode);
     void AdvanceAsyncLoads();
 
     WorldOptions options_;
     Time time_;
-    std::vector<std::unique_ptr<Scene>> scenes_;  // [0] persistent, back() active
+    std::vector<std::unique_ptr<Scene>> scenes_;  // [0] persistent, then the open scenes
+    Scene* active_ = nullptr;
+    Scene* building_ = nullptr;  // the scene a builder is filling, while it runs
     // Enabled components on active objects, in enable order: [0] all of them,
     // then those that take part in the physics-step, frame and late-frame hooks.
     // Disabling leaves a null; a frame's end compacts them once they add up.
@@ -230,7 +246,7 @@ private:
     int constructionDepth_ = 0;
     std::vector<SceneObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
-    std::string pendingScene_;
+    std::vector<std::pair<std::string, SceneLoadMode>> pendingScenes_;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
     std::map<std::type_index, WorldSystem*> systemsByType_;
     std::vector<std::pair<int, std::unique_ptr<WorldSystem>>> systems_;

@@ -4,6 +4,7 @@
 
 #include "core/events/RBuss.h"
 #include "core/save/KSaver.h"
+#include "core/scenes/SceneStatic.h"
 #include "core/settings/SettingsUIController.h"
 #include "core/util/ValueText.h"
 #include "engine/input/Input.h"
@@ -134,10 +135,10 @@ void CheatManager::ResetSave() {
     }
     if (ResetGameState) ResetGameState();
     // Everything else the scene holds was read from the old records: start
-    // the scene again so it reads the fresh ones.
-    engine::World& world = GetWorld();
-    const std::string scene = world.ActiveScene().Name();
-    if (engine::Scenes::Has(scene)) world.LoadScene(scene);
+    // the scene again so it reads the fresh ones, announced like every other
+    // scene change.
+    const std::string scene = GetWorld().ActiveScene().Name();
+    if (engine::Scenes::Has(scene)) KivCore::SceneStatic::ChangeScene(scene);
 }
 
 void CheatManager::SetTimeScale(float scale) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,12 +137,31 @@ TEST_F(SceneStaticTest, ChangeSceneAsyncFinishesAfterTheLoadWithTheCallbackFirst
     EXPECT_TRUE(SceneStatic::CheckActiveScene(SceneEnums::GameScene));
 }
 
-TEST_F(SceneStaticTest, ASceneThatCannotLoadIsReportedByTheEngineAndNeverFinishes) {
-    testsupport::LogRecorder errors;
-    EXPECT_EQ(SceneStatic::ChangeSceneAsync(static_cast<SceneEnums>(9)), nullptr);
-    EXPECT_TRUE(errors.Contains("unknown scene ''"));
-    Frames(10);
-    EXPECT_EQ(log, std::vector<std::string>{"started "});
+TEST_F(SceneStaticTest, AChangeToASceneThatDoesNotExistIsReportedAndAnnouncesNothing) {
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"by name", [] { return SceneStatic::ChangeScene("No Such Scene"); },
+         "scene change to 'No Such Scene' failed: no such scene"},
+        {"by a value outside the enum", [] { return SceneStatic::ChangeScene(static_cast<SceneEnums>(9)); },
+         "scene change to '' failed: no such scene"},
+        {"async by name", [] { return SceneStatic::ChangeSceneAsync("No Such Scene") != nullptr; },
+         "scene change to 'No Such Scene' failed: no such scene"},
+        {"async by a value outside the enum",
+         [] { return SceneStatic::ChangeSceneAsync(static_cast<SceneEnums>(9)) != nullptr; },
+         "scene change to '' failed: no such scene"},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogRecorder errors;
+        EXPECT_FALSE(c.change()) << c.what;
+        EXPECT_TRUE(errors.Contains(c.error)) << c.what;
+        Frames(10);
+        EXPECT_TRUE(log.empty()) << c.what << ": " << log.front();
+        log.clear();
+    }
 }
 
 TEST_F(SceneStaticTest, TransitionLoadsTheTransitionSceneWhichMovesOnToTheTarget) {
@@ -239,7 +259,7 @@ TEST_F(SceneStaticTest, AFadedChangeToASceneThatCannotLoadDoesNotLeaveTheScreenC
     EXPECT_TRUE(cover->ActiveSelf());
     Frames(9);
     EXPECT_FALSE(cover->ActiveSelf());
-    EXPECT_TRUE(errors.Contains("unknown scene 'No Such Scene'"));
+    EXPECT_TRUE(errors.Contains("scene change to 'No Such Scene' failed: no such scene"));
 }
 
 TEST_F(SceneStaticTest, ChangeSceneWithFaderByNameRunsTheFullFadeAsGiven) {
@@ -259,12 +279,30 @@ TEST_F(SceneStaticTest, ChangeSceneWithFaderByNameRunsTheFullFadeAsGiven) {
     EXPECT_TRUE(SceneStatic::CheckActiveScene("Game Scene"));
 }
 
-TEST_F(SceneStaticTest, AdditiveLoadsAreRefusedWithAWarningAndReplace) {
-    testsupport::LogRecorder warnings;
-    SceneStatic::ChangeScene("Main Menu", Params(LoadSceneMode::Additive));
-    EXPECT_TRUE(
-        warnings.Contains("additive scene loads are not supported: 'Main Menu' replaces the open scene"));
-    EXPECT_TRUE(SceneStatic::CheckActiveScene("Main Menu"));
+TEST_F(SceneStaticTest, AnAdditiveLoadKeepsTheOpenScenesObjectsAndAReplaceClosesThemAll) {
+    SceneStatic::ChangeScene("Game Scene");
+    ASSERT_TRUE(SceneStatic::ChangeScene("Main Menu", Params(LoadSceneMode::Additive)));
+    auto load = SceneStatic::ChangeSceneAsync("LoadingScene", Params(LoadSceneMode::Additive));
+    ASSERT_NE(load, nullptr);
+    EXPECT_GT(FramesUntil("finished LoadingScene"), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"started Game Scene", "built Game Scene", "finished Game Scene",
+                                             "started Main Menu", "built Main Menu", "finished Main Menu",
+                                             "started LoadingScene", "built LoadingScene",
+                                             "finished LoadingScene"}));
+    for (const char* marker : {"in Game Scene", "in Main Menu", "in LoadingScene"})
+        EXPECT_NE(world.FindObject(marker), nullptr) << marker;
+    ASSERT_EQ(world.OpenScenes().size(), 4u);  // the persistent scene and the three
+    EXPECT_EQ(world.FindObject("in Main Menu")->GetScene()->Name(), "Main Menu");
+    // The scene that was active stays active; what is made later goes there.
+    EXPECT_TRUE(SceneStatic::CheckActiveScene("Game Scene"));
+    EXPECT_EQ(world.CreateObject("later")->GetScene()->Name(), "Game Scene");
+
+    SceneStatic::ChangeScene("Main Menu");
+    EXPECT_EQ(world.OpenScenes().size(), 2u);
+    EXPECT_EQ(world.FindObject("in Game Scene"), nullptr);
+    EXPECT_EQ(world.FindObject("in LoadingScene"), nullptr);
+    EXPECT_NE(world.FindObject("in Main Menu"), nullptr);
+    EXPECT_NE(world.FindObject("FaderManager"), nullptr) << "what survives loads stays";
 }
 
 TEST_F(SceneStaticTest, SceneManagerRegistersItsInstance) {
