@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/tween/TweenHandle.h"
@@ -15,6 +16,9 @@ class AsyncLoad;
 namespace routinedetail {
 struct Record;
 }
+
+template <class T>
+class RoutineOf;
 
 // What a routine can wait for. Made by the Wait functions below and handed to
 // co_await; the routine system resumes the routine when it is satisfied.
@@ -135,6 +139,23 @@ public:
         }
         ChildAwaiter await_transform(Routine&& routine) { return ChildAwaiter{routine.handle_}; }
         ChildAwaiter await_transform(Routine& routine) { return ChildAwaiter{routine.handle_}; }
+
+        template <class T>
+        struct ValueAwaiter : ChildAwaiter {
+            const std::optional<T>* result;
+            T await_resume() {
+                ChildAwaiter::await_resume();
+                return result->value_or(T{});
+            }
+        };
+        template <class T>
+        ValueAwaiter<T> await_transform(RoutineOf<T>&& routine) {
+            return {{routine.Body().handle_}, &routine.Result()};
+        }
+        template <class T>
+        ValueAwaiter<T> await_transform(RoutineOf<T>& routine) {
+            return {{routine.Body().handle_}, &routine.Result()};
+        }
     };
 
     Routine() = default;
@@ -161,6 +182,38 @@ private:
         handle_ = {};
     }
     Handle handle_;
+};
+
+// A routine that ends with a value, awaited as `bool moved = co_await
+// controller.MoveGridLayersAsync(1);` or started like any routine (its value is
+// then read from Result() once it has ended). Made from a body routine that
+// writes the value through the pointer it was given:
+//
+//   RoutineOf<bool> Slide() {
+//       RoutineOf<bool> r;
+//       r.SetBody(SlideBody(r.Out()));
+//       return r;
+//   }
+//
+// The value lives on the heap, so the body's pointer stays good when the
+// RoutineOf is moved; it must outlive the body (awaiting or starting it sees
+// to that: a started one hands its body over and keeps the value).
+template <class T>
+class RoutineOf {
+public:
+    RoutineOf() : result_(std::make_unique<std::optional<T>>()) {}
+
+    std::optional<T>* Out() { return result_.get(); }
+    void SetBody(Routine body) { body_ = std::move(body); }
+    Routine& Body() { return body_; }
+    // Empty until the body has written it (and when the body was stopped first).
+    const std::optional<T>& Result() const { return *result_; }
+
+private:
+    Routine body_;
+    // unique_ptr, not shared_ptr: GCC 12 may destroy a co_await temporary
+    // twice, and a destroyed unique_ptr is null, so the second time is harmless.
+    std::unique_ptr<std::optional<T>> result_;
 };
 
 }  // namespace engine

@@ -50,6 +50,11 @@ public:
     // Runs the routine now up to its first wait.
     RoutineHandle Start(LifeLink owner, Routine routine);
     RoutineHandle Start(Routine routine) { return Start(LifeLink{}, std::move(routine)); }
+    // Starts the body; the value arrives in routine.Result(), so keep `routine`.
+    template <class T>
+    RoutineHandle Start(LifeLink owner, RoutineOf<T>& routine) {
+        return Start(owner, std::move(routine.Body()));
+    }
 
     // Calls fn once after `seconds` of scaled (or unscaled) time, in the
     // routine phase of a later frame; dropped when the owner is destroyed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,25 +43,37 @@ public:
     // Moves moveRoot along x by the distance from layer index - 1 to layer
     // index, in kMoveDuration seconds of game time with the sine-in ease, and
     // ends when the move does. Index 0 or past the last layer ends at once.
-    // The move always succeeds, so the routine carries no result.
-    engine::Routine MoveGridLayersAsync(int index) {
-        if (index <= 0 || index >= static_cast<int>(gridLayerList.size())) co_return;
-        GridLayer<TTile>* layer = gridLayerList[index].Get();
-        GridLayer<TTile>* previous = gridLayerList[index - 1].Get();
-        engine::SceneObject* root = moveRoot.Get();
-        if (!layer || !previous || !root) co_return;  // a layer or the root is gone: nothing to slide
-        float dx = layer->GetTransform().Position().x - previous->GetTransform().Position().x;
-        engine::Transform& t = root->GetTransform();
-        engine::TweenHandle move = GetWorld()
-                                       .template Get<engine::TweenSystem>()
-                                       .MoveAxis(t, engine::Axis::X, t.Position().x - dx, kMoveDuration)
-                                       .SetEase(engine::Ease::InSine)
-                                       .SetLink(engine::LifeLink(root));
-        co_await move;
+    // The result is always true.
+    engine::RoutineOf<bool> MoveGridLayersAsync(int index) {
+        engine::RoutineOf<bool> routine;
+        routine.SetBody(Slide(index, routine.Out()));
+        return routine;
     }
 
 protected:
     GridController() = default;
+
+private:
+    engine::Routine Slide(int index, std::optional<bool>* done) {
+        if (index > 0 && index < static_cast<int>(gridLayerList.size())) {
+            GridLayer<TTile>* layer = gridLayerList[index].Get();
+            GridLayer<TTile>* previous = gridLayerList[index - 1].Get();
+            engine::SceneObject* root = moveRoot.Get();
+            // A layer or the root that is gone leaves nothing to slide.
+            if (layer && previous && root) {
+                float dx = layer->GetTransform().Position().x - previous->GetTransform().Position().x;
+                engine::Transform& t = root->GetTransform();
+                engine::TweenHandle move =
+                    GetWorld()
+                        .template Get<engine::TweenSystem>()
+                        .MoveAxis(t, engine::Axis::X, t.Position().x - dx, kMoveDuration)
+                        .SetEase(engine::Ease::InSine)
+                        .SetLink(engine::LifeLink(root));
+                co_await move;
+            }
+        }
+        *done = true;
+    }
 };
 
 }  // namespace Project

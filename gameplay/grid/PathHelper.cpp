@@ -56,7 +56,13 @@ std::optional<CellPath> PathHelper::FindPathAStar(Vec3Int start, Vec3Int end, co
     openList.Enqueue(startNode);
     while (openList.Count() > 0) {
         std::shared_ptr<BaseNode> current = openList.Dequeue();
-        if (current->NodePosition == endNode->NodePosition) return GetFinalizedPath(*current, *startNode);
+        if (current->NodePosition == endNode->NodePosition) {
+            CellPath path;
+            // A route cut at the length limit does not lead from the start:
+            // it is no route at all.
+            if (!WalkBack(*current, *startNode, path)) return std::nullopt;
+            return path;
+        }
         closedSet.insert(current->NodePosition);
 
         for (const std::shared_ptr<BaseNode>& neighbor : GetNeighbors(*current, nodes)) {
@@ -77,13 +83,15 @@ std::optional<CellPath> PathHelper::FindPathAStar(Vec3Int start, Vec3Int end, co
     return std::nullopt;
 }
 
-CellPath PathHelper::GetFinalizedPath(const BaseNode& currentBaseNode, const BaseNode& startBaseNode) {
-    CellPath path;
+bool PathHelper::WalkBack(const BaseNode& currentBaseNode, const BaseNode& startBaseNode, CellPath& path) {
+    path.clear();
     const BaseNode* node = &currentBaseNode;
     std::shared_ptr<BaseNode> hold;
+    bool complete = true;
     while (node != &startBaseNode) {
         if (static_cast<int>(path.size()) >= kMaxPathLength) {
             KivCore::Common::KivLogger::KLogger::KLog("Break Count Reached");
+            complete = false;
             break;
         }
         path.push_back(node->NodePosition);
@@ -94,6 +102,12 @@ CellPath PathHelper::GetFinalizedPath(const BaseNode& currentBaseNode, const Bas
         if (!node) break;
     }
     std::reverse(path.begin(), path.end());
+    return complete;
+}
+
+CellPath PathHelper::GetFinalizedPath(const BaseNode& currentBaseNode, const BaseNode& startBaseNode) {
+    CellPath path;
+    WalkBack(currentBaseNode, startBaseNode, path);
     return path;
 }
 

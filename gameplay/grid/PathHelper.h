@@ -37,13 +37,20 @@ public:
     static int GetDistance(const BaseNode& a, const BaseNode& b);
 
     // The cells from the first step after start to end inclusive, or none when
-    // no route exists. Throws std::out_of_range when start or end is not in the map.
+    // no route of at most kMaxPathLength steps exists. Throws std::out_of_range
+    // when start or end is not in the map.
     static std::optional<CellPath> FindPathAStar(Vec3Int start, Vec3Int end, const NodeMap& nodes);
 
+    // The cells walked back from currentBaseNode to startBaseNode, in route
+    // order; past kMaxPathLength cells only the last kMaxPathLength.
     static CellPath GetFinalizedPath(const BaseNode& currentBaseNode, const BaseNode& startBaseNode);
 
     static bool TryGetPath(Vec3Int start, Vec3Int end, const NodeMap& nodes, std::optional<CellPath>& path);
     static bool HasPath(Vec3Int start, Vec3Int end, const NodeMap& nodes);
+
+private:
+    // Fills path as GetFinalizedPath does; false when the length limit cut the walk.
+    static bool WalkBack(const BaseNode& currentBaseNode, const BaseNode& startBaseNode, CellPath& path);
 };
 
 }  // namespace Project

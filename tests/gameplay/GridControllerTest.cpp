@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/routines/RoutineSystem.h"
 #include "engine/scene/World.h"
 #include "gameplay/grid/GridController.h"
@@ -33,8 +35,13 @@ protected:
         }
     }
 
+    // A routine that awaits the move and keeps its result in `moved`.
     engine::RoutineHandle Move(int index) {
-        return world.Get<engine::RoutineSystem>().Start(controller, controller->MoveGridLayersAsync(index));
+        moved.reset();
+        return world.Get<engine::RoutineSystem>().Start(controller, AwaitMove(controller, index, &moved));
+    }
+    static engine::Routine AwaitMove(Controller* c, int index, std::optional<bool>* out) {
+        *out = co_await c->MoveGridLayersAsync(index);
     }
     float RootX() { return root->GetTransform().Position().x; }
 
@@ -42,6 +49,7 @@ protected:
     engine::SceneObject* root = nullptr;
     Controller* controller = nullptr;
     std::vector<Layer*> layers;
+    std::optional<bool> moved;
 };
 
 }  // namespace
@@ -66,8 +74,10 @@ TEST_F(GridControllerTest, SlidesTheNextLayerIntoItsNeighboursPlace) {
     EXPECT_TRUE(move.IsRunning());
     EXPECT_GT(RootX(), -3.5f);  // sine-in: less than half the way at half time
     EXPECT_LT(RootX(), -0.5f);
+    EXPECT_FALSE(moved.has_value()) << "the result comes when the move ends";
     world.StepSeconds(1.1);
     EXPECT_FALSE(move.IsRunning());
+    EXPECT_EQ(moved, std::optional<bool>(true));
     EXPECT_NEAR(RootX(), -7.0f, 1e-4f);
     EXPECT_NEAR(layers[2]->GetTransform().Position().x, 5.0f, 1e-4f);
 }
@@ -76,7 +86,12 @@ TEST_F(GridControllerTest, IndexWithoutLeftNeighbourEndsAtOnce) {
     for (int index : {0, 3, 7, -1}) {
         engine::RoutineHandle move = Move(index);
         EXPECT_FALSE(move.IsRunning()) << index;
+        EXPECT_EQ(moved, std::optional<bool>(true)) << index;
     }
+    // Started on its own, the value is read from the routine once it has ended.
+    engine::RoutineOf<bool> direct = controller->MoveGridLayersAsync(0);
+    world.Get<engine::RoutineSystem>().Start(controller, direct);
+    EXPECT_EQ(direct.Result(), std::optional<bool>(true));
     world.StepSeconds(2.5);
     EXPECT_EQ(RootX(), 0.0f);
 }

@@ -114,16 +114,40 @@ TEST(PathHelperTest, MissingStartOrEndIsAnError) {
     }
 }
 
-TEST(PathHelperTest, LongRoutesAreCutToTheirLast100Cells) {
-    std::string row(151, '.');
-    row.front() = 'S';
-    row.back() = 'E';
-    Board b = MakeBoard({row});
-    auto path = PathHelper::FindPathAStar(b.start, b.end, b.nodes);
-    ASSERT_TRUE(path.has_value());
-    ASSERT_EQ(path->size(), 100u);
-    EXPECT_EQ(path->front(), (Vec3Int{51, 0, 0}));
-    EXPECT_EQ(path->back(), (Vec3Int{150, 0, 0}));
+TEST(PathHelperTest, ARouteLongerThanTheLimitIsNotFound) {
+    struct Case {
+        int steps;
+        bool found;
+    };
+    for (Case c : {Case{100, true}, Case{101, false}, Case{150, false}}) {
+        std::string row(static_cast<size_t>(c.steps) + 1, '.');
+        row.front() = 'S';
+        row.back() = 'E';
+        Board b = MakeBoard({row});
+        auto path = PathHelper::FindPathAStar(b.start, b.end, b.nodes);
+        ASSERT_EQ(path.has_value(), c.found) << c.steps << " steps";
+        if (c.found) {
+            ASSERT_EQ(path->size(), static_cast<size_t>(c.steps));
+            EXPECT_EQ(path->front(), (Vec3Int{1, 0, 0}));
+            EXPECT_EQ(path->back(), (Vec3Int{c.steps, 0, 0}));
+        }
+        std::optional<CellPath> tried = CellPath{};
+        EXPECT_EQ(PathHelper::TryGetPath(b.start, b.end, b.nodes, tried), c.found) << c.steps;
+        EXPECT_EQ(tried.has_value(), c.found) << c.steps;
+        EXPECT_EQ(PathHelper::HasPath(b.start, b.end, b.nodes), c.found) << c.steps;
+    }
+}
+
+TEST(PathHelperTest, FinalizedPathOfALongChainKeepsItsLast100Cells) {
+    std::vector<std::shared_ptr<BaseNode>> chain;
+    for (int x = 0; x <= 150; ++x) {
+        chain.push_back(std::make_shared<BaseNode>(Vec3Int{x, 0, 0}));
+        if (x > 0) chain.back()->ConnectedBaseNode = chain[static_cast<size_t>(x) - 1];
+    }
+    CellPath path = PathHelper::GetFinalizedPath(*chain.back(), *chain.front());
+    ASSERT_EQ(path.size(), 100u);
+    EXPECT_EQ(path.front(), (Vec3Int{51, 0, 0}));
+    EXPECT_EQ(path.back(), (Vec3Int{150, 0, 0}));
 }
 
 TEST(PathHelperTest, FinalizedPathStopsWhereTheChainEnds) {
