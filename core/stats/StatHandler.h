@@ -44,6 +44,7 @@ public:
     // The specific callback first, then the general one.
     virtual void UpdateStats(const std::string& key);
     virtual void UpdateStats();
+    void UpdateStats(KStatEnum stat) { UpdateStats(KStatEnumExtension::GetStatName(stat)); }
 
     bool HasStat(const std::string& key) const;
     bool HasStat(KStatEnum stat) const;

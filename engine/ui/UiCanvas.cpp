@@ -88,9 +88,14 @@ Rect UiCanvas::RootRect() const {
 
 float UiCanvas::PixelsPerUnit() const {
     if (mode == Mode::Screen) return GetWorld().Get<Display>().UiScale(referenceResolution, match);
-    Camera* cam = Camera::Main(GetWorld());
+    Camera* cam = EventCamera();
     float ppu = cam ? cam->PixelsPerUnit() : 1;
     return worldUnitsPerUnit * GetTransform().LossyScale().y * ppu;
+}
+
+Camera* UiCanvas::EventCamera() const {
+    if (Camera* set = worldCamera.Get()) return set;
+    return Camera::Main(GetWorld());
 }
 
 Vec3 UiCanvas::CanvasToWorld(Vec2 p) const {
@@ -105,7 +110,7 @@ Vec3 UiCanvas::CanvasToWorld(Vec2 p) const {
 
 Vec2 UiCanvas::CanvasToScreen(Vec2 p) const {
     if (mode == Mode::Screen) return p * PixelsPerUnit();
-    Camera* cam = Camera::Main(GetWorld());
+    Camera* cam = EventCamera();
     Vec3 w = CanvasToWorld(p);
     return cam ? cam->WorldToScreen(w).XY() : w.XY();
 }
@@ -115,7 +120,7 @@ Vec2 UiCanvas::ScreenToCanvas(Vec2 p) const {
         float s = PixelsPerUnit();
         return s > 0 ? p / s : p;
     }
-    Camera* cam = Camera::Main(GetWorld());
+    Camera* cam = EventCamera();
     Vec3 pos = GetTransform().Position();
     Vec3 w = cam ? cam->ScreenToWorldOnPlane(p, pos.z) : Vec3(p);
     const UiRect* r = GetComponent<UiRect>();

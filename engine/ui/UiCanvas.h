@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "engine/math/Vec.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -35,6 +37,9 @@ public:
     float match = 0.5f;
     int sortOrder = 0;                // screen canvases: higher draws on top
     float worldUnitsPerUnit = 0.01f;  // world canvases: world size of one canvas unit
+    // World canvases: the camera their pointer positions are converted with;
+    // the main camera when unset.
+    Ref<Camera> worldCamera;
 
     bool ScreenSpace() const override { return mode == Mode::Screen; }
     int ScreenOrder() const override { return sortOrder; }
@@ -49,6 +54,7 @@ public:
     Vec2 ScreenToCanvas(Vec2 p) const;
     float PixelsPerUnit() const;
     Vec3 CanvasToWorld(Vec2 p) const;
+    Camera* EventCamera() const;
 
     // Every active object of the tree, parents before children, siblings in
     // order: the draw order, and reversed, the hit-test order.

@@ -7,7 +7,7 @@ namespace Project {
 
 void FeatureOfferPopup::Build(PlinkoFeatureBase* featureBase) {
     FeatureBase = featureBase;
-    if (auto* label = descText.Get()) label->SetText(featureBase ? featureBase->desc : std::string());
+    if (auto* label = descText.Get()) label->SetText(featureBase ? featureBase->Desc() : std::string());
     if (_isWired) return;
     _isWired = true;
     if (auto* button = claimButton.Get()) {

@@ -63,6 +63,8 @@ public:
     FeatureInfo& GetInfo() const;
     void SetFeatureStatus();
     const std::string& GetID() const { return _id; }
+    // What the offer popup says about the feature.
+    const std::string& Desc() const { return desc; }
     bool CanInteract() const { return IsUnlocked; }
     void CheckHit(BallBase* ball);
     void Unlock();

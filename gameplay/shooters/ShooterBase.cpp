@@ -70,6 +70,7 @@ void ShooterBase::Build(const ShooterData& data, int level) {
     RBuss::OnEvent<StageREvents::StageChangeProcessFinishedREvent>().TakeUntilDestroy(*this).Subscribe(
         [this](const StageREvents::StageChangeProcessFinishedREvent&) { IsLoading = false; });
     if (OnBuiltAction) OnBuiltAction();
+    particleManager = ParticleManager::instance;
 }
 
 // The shooter's own object is searched even while it is still inactive; below
@@ -168,16 +169,9 @@ void ShooterBase::CreateBall(int ballLevel, int i) {
             .SetId(id)
             .SetLink(barrels.Get());
     }
-    if (point && body && engine::Templates::Has(kShootParticleTemplate)) {
-        if (engine::SceneObject* flash = GetWorld().Instantiate(kShootParticleTemplate, body.Get())) {
-            flash->GetTransform().SetPosition(point->GetTransform().Position());
-            engine::World* world = &GetWorld();
-            engine::Ref<engine::SceneObject> ref(flash);
-            world->Get<engine::RoutineSystem>().CallAfter(flash, kShootParticleLifetime, [world, ref] {
-                if (ref) world->Destroy(ref.Get());
-            });
-        }
-    }
+    if (ParticleManager* particles = particleManager.Get(); particles && point)
+        particles->ShootParticle(particles->shootParticle, point->GetTransform().Position(),
+                                 kShootParticleLifetime, body.Get());
 }
 
 std::string ShooterBase::PunchId() const {

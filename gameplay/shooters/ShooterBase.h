@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/UiImage.h"
+#include "gameplay/effects/ParticleManager.h"
 
 namespace Project {
 
@@ -34,8 +35,8 @@ public:
     static constexpr float kNoAttackInterval = 10000;
     static constexpr float kFillDuration = 0.2f;
     static constexpr float kShootParticleLifetime = 0.2f;
-    static constexpr const char* kShootParticleTemplate = "ShootParticle";
 
+    engine::Ref<ParticleManager> particleManager;  // taken at build
     engine::Ref<TurretAnimator> anim;
     engine::Ref<engine::ShapeRenderer> meshRenderer;
     std::vector<engine::Ref<engine::SceneObject>> shootPoints;  // one ball each per volley

@@ -6,10 +6,12 @@
 #include "core/camera/CameraStatic.h"
 #include "core/camera/LookToCamera.h"
 #include "core/camera/OpenURL.h"
+#include "core/camera/WorldCameraSetter.h"
 #include "core/update/UpdateManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiCanvas.h"
 #include "tests/support/LogRecorder.h"
 
 using namespace KivCore;
@@ -131,6 +133,24 @@ TEST_F(CameraStaticTest, LookToCameraFollowsTheCameraAndSpinsOnlyWhenAsked) {
     board->GetTransform().SetRotation(Quat::Identity());
     world.Step(0.25);
     ExpectSameRotation(board->GetTransform().Rotation(), Quat::Identity());
+}
+
+TEST_F(CameraStaticTest, WorldCameraSetterGivesItsCanvasTheCameraItsPointerGoesThrough) {
+    engine::SceneObject* o = world.CreateObject("label");
+    o->SetActive(false);
+    auto* canvas = o->AddComponent<engine::UiCanvas>();
+    canvas->mode = engine::UiCanvas::Mode::World;
+    o->AddComponent<WorldCameraSetter>()->canvas = canvas;
+    o->SetActive(true);
+    ASSERT_EQ(canvas->worldCamera.Get(), camera);
+    Vec2 corner{0, 0};
+    EXPECT_EQ(canvas->CanvasToScreen(corner), camera->WorldToScreen(canvas->CanvasToWorld(corner)).XY());
+
+    // The conversions go through the canvas's camera, not whichever is main.
+    engine::Camera* other = MakeCamera("other", {4, 0, -10});
+    canvas->worldCamera = other;
+    EXPECT_EQ(canvas->CanvasToScreen(corner), other->WorldToScreen(canvas->CanvasToWorld(corner)).XY());
+    EXPECT_NE(canvas->CanvasToScreen(corner), camera->WorldToScreen(canvas->CanvasToWorld(corner)).XY());
 }
 
 TEST(OpenUrlTest, OnlyPlainWebLinksAreOpenable) {

@@ -119,7 +119,9 @@ TEST(StatHandlerTest, CallbacksRunOnlyWhenAskedSpecificFirst) {
     EXPECT_TRUE(calls.empty());
     h.IncreaseStat("x", 1, KStatType::Flat, true);
     h.UpdateStats();
-    EXPECT_EQ(calls, (std::vector<std::string>{"specific:x", "general", "general"}));
+    h.UpdateStats(KStatEnum::AttackSpeed);
+    EXPECT_EQ(calls, (std::vector<std::string>{"specific:x", "general", "general", "specific:attackSpeed",
+                                               "general"}));
 }
 
 TEST(StatHandlerTest, StatNamesAndFieldKeys) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/TweenSystem.h"
+#include "gameplay/effects/ParticleManager.h"
+#include "gameplay/shooters/ShooterPieces.h"
 #include "gameplay/shooters/ShooterREvents.h"
 #include "gameplay/stage/StageREvents.h"
 #include "tests/gameplay/ShooterFixture.h"
@@ -165,11 +167,22 @@ TEST_F(ShooterFiringTest, EmpowerCountZeroEmpowersEveryVolleyAfterTheFirstAndFil
     EXPECT_FLOAT_EQ(shooter->loadingFillImage->FillAmount(), 0);
 }
 
-TEST_F(ShooterFiringTest, BallsLeaveFromTheShootPointDownIntoTheBoard) {
+TEST_F(ShooterFiringTest, BallsLeaveFromTheShootPointDownIntoTheBoardWithAFlash) {
+    auto* particles = managers->AddComponent<ParticleManager>();
+    particles->shootParticle = ShooterPieces::kShootParticleTemplate;
+    particles->KAwake();
     Stats stats;
     ShooterBase* shooter = Standing(stats);
+    EXPECT_EQ(shooter->particleManager.Get(), particles);
     shooter->Shoot();
     ASSERT_EQ(BallCount(), 1);
+    // The particle manager's shot flash, on the shoot point and under the body.
+    engine::Ref<engine::SceneObject> flash(world.FindObject(ShooterPieces::kShootParticleTemplate));
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->Parent(), shooter->body.Get());
+    EXPECT_NEAR(engine::Vec3::Distance(flash->GetTransform().Position(),
+                                       shooter->shootPoints[0]->GetTransform().Position()),
+                0, 1e-4f);
     BallBase* ball = BallStatic::ActiveBallList[0];
     engine::Vec3 point = shooter->shootPoints[0]->GetTransform().Position();
     EXPECT_NEAR(ball->GetTransform().Position().x, point.x, 1e-4f);
@@ -179,6 +192,7 @@ TEST_F(ShooterFiringTest, BallsLeaveFromTheShootPointDownIntoTheBoard) {
     EXPECT_LT(ball->Rb()->Velocity().y, -3.0f);
     world.StepSeconds(0.2);
     EXPECT_TRUE(ball->CanHit);
+    EXPECT_FALSE(flash) << "the flash lasts 0.2 s";
 }
 
 TEST_F(ShooterFiringTest, BuildOnceAndMirrorTheInteractionLock) {
