@@ -191,10 +191,13 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     if (b.IsZero()) throw InvalidOperationError("Attempted to divide by zero.");
     Magnitude q = a.magnitude_ / b.magnitude_, r = a.magnitude_ % b.magnitude_;
     int scale = a.scale_ - b.scale_;
-    while (r != 0 && scale < Decimal::kMaxScale && q <= (kMaxMagnitude - 9) / 10) {
-        r *= 10;
-        q = q * 10 + r / b.magnitude_;
-        r %= b.magnitude_;
+    // One more place as long as the digit it brings still fits in 96 bits:
+    // a quotient of 29 digits keeps its last one.
+    while (r != 0 && scale < Decimal::kMaxScale) {
+        Magnitude next = q * 10 + (r * 10) / b.magnitude_;
+        if (next > kMaxMagnitude) break;
+        q = next;
+        r = (r * 10) % b.magnitude_;
         ++scale;
     }
     if (r != 0) {

@@ -29,8 +29,8 @@ char ToLower(char c) {
 
 std::string_view Trim(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && StringHelper::IsWhiteSpace(text[b])) ++b;
-    while (e > b && StringHelper::IsWhiteSpace(text[e - 1])) --e;
+    while (std::size_t n = b < e ? StringHelper::WhiteSpaceAt(text, b) : 0) b += n;
+    while (std::size_t n = e > b ? StringHelper::WhiteSpaceBefore(text, e) : 0) e -= n;
     return text.substr(b, e - b);
 }
 
@@ -61,6 +61,30 @@ std::string SplitCamelCase(std::string_view s) {
 }
 
 }  // namespace
+
+std::size_t StringHelper::WhiteSpaceAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return 0;
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[pos + k]); };
+    const std::size_t left = text.size() - pos;
+    const unsigned char c = at(0);
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    if (c == 0xC2 && left >= 2 && (at(1) == 0x85 || at(1) == 0xA0)) return 2;  // U+0085, U+00A0
+    if (left < 3) return 0;
+    const unsigned char c1 = at(1), c2 = at(2);
+    if (c == 0xE1 && c1 == 0x9A && c2 == 0x80) return 3;  // U+1680
+    // U+2000..200A, U+2028, U+2029, U+202F
+    if (c == 0xE2 && c1 == 0x80 && ((c2 >= 0x80 && c2 <= 0x8A) || c2 == 0xA8 || c2 == 0xA9 || c2 == 0xAF))
+        return 3;
+    if (c == 0xE2 && c1 == 0x81 && c2 == 0x9F) return 3;  // U+205F
+    if (c == 0xE3 && c1 == 0x80 && c2 == 0x80) return 3;  // U+3000
+    return 0;
+}
+
+std::size_t StringHelper::WhiteSpaceBefore(std::string_view text, std::size_t end) {
+    for (std::size_t n = 1; n <= 3 && n <= end; ++n)
+        if (WhiteSpaceAt(text.substr(0, end), end - n) == n) return n;
+    return 0;
+}
 
 bool StringHelper::IsNull(std::string_view text) {
     return Trim(text).empty();
@@ -110,8 +134,8 @@ std::string StringHelper::Slugify(std::string_view txt) {
     std::string out;
     out.reserve(split.size());
     for (std::size_t i = 0; i < split.size();) {
-        if (IsWhiteSpace(split[i])) {
-            while (i < split.size() && IsWhiteSpace(split[i])) ++i;
+        if (WhiteSpaceAt(split, i) > 0) {
+            while (std::size_t n = WhiteSpaceAt(split, i)) i += n;
             out += '_';
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@
 
 namespace KivCore {
 
-// Text utilities. Letter case and character classes are ASCII, so results do
-// not depend on the machine's locale.
+// Text utilities over UTF-8. Letter case and the letter and digit classes are
+// ASCII, so results do not depend on the machine's locale; white space is
+// Unicode's (a no-break space is blank too).
 class StringHelper {
 public:
     // The patterns the slug conversions implement. std::regex has no \G, so
@@ -45,7 +47,12 @@ public:
         return static_cast<E>(0);
     }
 
-    static bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    // Length in bytes of the white-space character that starts at text[pos]
+    // (tab to carriage return, space, next line, the no-break spaces and the
+    // other Unicode space separators), 0 when there is none.
+    static std::size_t WhiteSpaceAt(std::string_view text, std::size_t pos);
+    // The same for the character that ends just before text[end].
+    static std::size_t WhiteSpaceBefore(std::string_view text, std::size_t end);
 };
 
 }  // namespace KivCore

@@ -100,6 +100,15 @@ TEST(NumberHelperTest, GetConvertValueDividesExactly) {
     EXPECT_EQ(small.ToString(), "999.5");
     EXPECT_EQ(none, "");
     EXPECT_EQ(NumberHelper::ConvertTargetDict().size(), 6u);
+    // Every digit the 96-bit value can hold: the largest decimal over 10^18
+    // keeps all 29 of its digits.
+    auto [largest, qu] = NumberHelper::GetConvertValue(Decimal::MaxValue());
+    EXPECT_EQ(largest.ToString(), "79228162514.264337593543950335");
+    EXPECT_EQ(qu, "Qu");
+    // A quotient that would need more rounds the last place that fits, half to even.
+    EXPECT_EQ((Decimal::MaxValue() / Decimal(3)).ToString(), "26409387504754779197847983445");
+    EXPECT_EQ((Decimal(2) / Decimal(3)).ToString(), "0.6666666666666666666666666667");
+    EXPECT_EQ((Decimal(1) / Decimal::Parse("0.001")).ToString(), "1000");
 }
 
 TEST(NumberHelperTest, ToRoman) {

@@ -18,6 +18,14 @@ TEST(StringHelperTest, IsNullAndCompactText) {
     EXPECT_TRUE(StringHelper::IsNull(" \t\r\n"));
     EXPECT_FALSE(StringHelper::IsNull(" a "));
     EXPECT_EQ(StringHelper::CompactText("  a b \n"), "a b");
+    // Beyond ASCII: no-break spaces, the ideographic space and the other
+    // separators are blank; a zero-width space and letters are not.
+    EXPECT_TRUE(StringHelper::IsNull("\u00A0"));
+    EXPECT_TRUE(StringHelper::IsNull("\u3000 \u2003\u0085\u202F\u205F\u1680\u2028"));
+    EXPECT_FALSE(StringHelper::IsNull("\u200B"));
+    EXPECT_FALSE(StringHelper::IsNull("\u00E9"));
+    EXPECT_EQ(StringHelper::CompactText("\u00A0a\u00A0b\u202F"), "a\u00A0b");
+    EXPECT_EQ(StringHelper::Slugify("My\u00A0Item"), "MY_ITEM");
 }
 
 TEST(StringHelperTest, ExtractNumber) {
