@@ -19,6 +19,7 @@ struct Options {
     std::string asset = "SheetDataExample";
     std::string service = std::string(SheetUrl::kDefaultServiceAddress);
     std::map<std::string, std::string> pageFiles;
+    SheetSerializationTypes format = SheetSerializationTypes::JSON;
 };
 
 // Parses the arguments; an empty result means they were fine.
@@ -26,7 +27,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag != "--doc" && flag != "--out" && flag != "--asset" && flag != "--service" &&
-            flag != "--page")
+            flag != "--page" && flag != "--format")
             return "unknown option '" + flag + "'";
         if (i + 1 >= args.size()) return "option " + flag + " needs a value";
         const std::string& value = args[++i];
@@ -38,6 +39,11 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
             options.asset = value;
         } else if (flag == "--service") {
             options.service = value;
+        } else if (flag == "--format") {
+            if (value != "json" && value != "binary")
+                return "--format wants json or binary, got '" + value + "'";
+            options.format =
+                value == "json" ? SheetSerializationTypes::JSON : SheetSerializationTypes::Binary;
         } else {
             size_t eq = value.find('=');
             if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
@@ -55,7 +61,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
 
 const char* ImportCommand::Usage() {
     return "usage: pegfall-import --doc ID --out FILE [--asset SheetDataExample] [--service https://HOST] "
-           "[--page PAGE=FILE.csv ...]";
+           "[--format json|binary] [--page PAGE=FILE.csv ...]";
 }
 
 int ImportCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -69,6 +75,23 @@ int ImportCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     SheetDataExample asset;
     SheetImporter::ClientFactory makeClient = onlineClient;
     if (!options.pageFiles.empty()) {
+        // A local run reads every page from a file: name the one left out
+        // before anything is read, rather than fail on it half-way.
+        std::vector<SheetListField> pages = asset.Content().SheetPages();
+        for (const auto& [page, file] : options.pageFiles) {
+            bool known = false;
+            for (const SheetListField& field : pages) known = known || field.pageName == page;
+            if (!known) {
+                err << "pegfall-import: the asset has no page '" << page << "'\n";
+                return 2;
+            }
+        }
+        for (const SheetListField& field : pages) {
+            if (!options.pageFiles.count(field.pageName)) {
+                err << "pegfall-import: no --page file for page '" << field.pageName << "'\n";
+                return 1;
+            }
+        }
         auto shared = std::make_shared<MemorySheetFetcher::Shared>();
         for (const auto& [page, file] : options.pageFiles) {
             engine::ReadResult read = engine::Files::Read(file);
@@ -90,7 +113,10 @@ int ImportCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
             err << "pegfall-import: " << importer.Error() << "\n";
             return 1;
         }
-        SheetSerializerJson(asset.Content(), options.outputPath).Run().get();
+        if (options.format == SheetSerializationTypes::Binary)
+            SheetSerializerBinary(asset.Content(), options.outputPath).Run().get();
+        else
+            SheetSerializerJson(asset.Content(), options.outputPath).Run().get();
     } catch (const std::exception& e) {
         err << "pegfall-import: " << e.what() << "\n";
         return 1;

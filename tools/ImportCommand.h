@@ -10,11 +10,13 @@
 
 namespace KivCore {
 
-// pegfall-import: fills a data asset from a spreadsheet and writes it as JSON.
+// pegfall-import: fills a data asset from a spreadsheet and writes it as JSON
+// or as a binary object graph.
 //   pegfall-import --doc ID --out FILE [--asset NAME] [--service https://HOST]
-//                  [--page PAGE=FILE.csv ...]
+//                  [--format json|binary] [--page PAGE=FILE.csv ...]
 // With --page options every page is read from local CSV files instead of the
-// spreadsheet service. Returns the exit status: 0 done, 1 failed, 2 bad usage.
+// spreadsheet service, and each page of the asset needs one. Every failure is
+// printed once, to `err`. Returns the exit status: 0 done, 1 failed, 2 bad usage.
 class ImportCommand {
 public:
     using ClientFactory = std::function<std::unique_ptr<ISheetFetcher>()>;

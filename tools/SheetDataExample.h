@@ -33,6 +33,8 @@ struct SheetExamplePage {
 
 class SheetContent {
 public:
+    static constexpr std::string_view kSheetTypeName = "SheetContent";
+
     const std::vector<SheetExamplePage>& ExamplePageList() const { return examplePageList; }
     const std::vector<SheetExamplePage>& ExamplePageList2() const { return examplePageList2; }
 

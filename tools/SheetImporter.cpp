@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/log/Log.h"
-
 namespace KivCore {
 
 namespace {
@@ -132,8 +130,9 @@ void SheetImporter::Fail(std::string message) {
     request_.reset();
     client_.reset();
     state_ = State::Failed;
+    // Handed to the host through Error(), which reports it: logged here too,
+    // a command-line run would print every failure twice.
     error_ = std::move(message);
-    engine::Log::Error(error_);
 }
 
 void SheetImporter::RunToEnd(const std::function<void(std::chrono::milliseconds)>& wait) {

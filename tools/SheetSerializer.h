@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/io/JsonRecord.h"
+#include "tools/NrbfGraph.h"
 
 namespace KivCore {
 
@@ -36,6 +37,22 @@ public:
     std::future<void> Run() override;
 
     static std::string ToIndentedText(const engine::Json& value);
+};
+
+// The content object as one binary object graph in the published .NET
+// Remoting Binary Format ([MS-NRBF]), written whole on a worker thread.
+class SheetSerializerBinary : public SheetSerializerBase {
+public:
+    // The object must outlive Run(); it is written on the worker thread.
+    template <class T>
+    SheetSerializerBinary(const T& target, std::filesystem::path outputPath)
+        : SheetSerializerBase({}, std::move(outputPath)),
+          bytes_([&target] { return NrbfGraph::Write(target); }) {}
+
+    std::future<void> Run() override;
+
+private:
+    const std::function<std::string()> bytes_;
 };
 
 }  // namespace KivCore

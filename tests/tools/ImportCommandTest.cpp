@@ -6,6 +6,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/JsonRecord.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TempDataDir.h"
 #include "tools/CurlSheetFetcher.h"
 #include "tools/ImportCommand.h"
@@ -95,16 +96,25 @@ TEST(ImportCommandTest, ReportsBadUsageAndFailures) {
               "pegfall-import: Spreadsheet service address 'http://a.example' is not an https address"},
              {{"--doc", "d", "--out", "x", "--page", "ExamplePage=" + page},
               1,
-              "pegfall-import: HTTP status 404 from "
-              "https://docs.google.com/spreadsheets/d/d/gviz/tq?tqx=out:csv&sheet=ExamplePage2"},
+              "pegfall-import: no --page file for page 'ExamplePage2'"},
+             {{"--doc", "d", "--out", "x", "--page", "Other=" + page},
+              2,
+              "pegfall-import: the asset has no page 'Other'"},
+             {{"--doc", "d", "--out", "x", "--format", "xml"},
+              2,
+              "pegfall-import: --format wants json or binary, got 'xml'"},
              {{"--doc", "d", "--out", "x"}, 1, "pegfall-import: Could not create the web client"},
-             {{"--doc", "d", "--out", "x", "--page", "ExamplePage=/no/such.csv"},
+             {{"--doc", "d", "--out", "x", "--page", "ExamplePage=/no/such.csv", "--page",
+               "ExamplePage2=" + page},
               1,
               "pegfall-import: no such file: /no/such.csv"},
          }) {
+        testsupport::LogRecorder log;
         Ran ran = RunCommand(c.args);
         EXPECT_EQ(ran.status, c.status) << c.firstLine;
         EXPECT_EQ(ran.err.substr(0, ran.err.find('\n')), c.firstLine);
+        // Printed once: the message is not in the engine's log as well.
+        EXPECT_TRUE(log.Lines().empty()) << c.firstLine << ": " << log.Lines().front().text;
     }
 }
 
@@ -112,8 +122,9 @@ TEST(SheetSerializerTest, WriteFailureReachesTheCaller) {
     testsupport::TempDataDir dir;
     ASSERT_TRUE(engine::Files::WriteWhole(dir.File("file"), "x"));
     SheetContent content;
-    auto done = SheetSerializerJson(content, dir.File("file/inside.json")).Run();
-    EXPECT_THROW(done.get(), std::runtime_error);
+    EXPECT_THROW(SheetSerializerJson(content, dir.File("file/inside.json")).Run().get(), std::runtime_error);
+    EXPECT_THROW(SheetSerializerBinary(content, dir.File("file/inside.bytes")).Run().get(),
+                 std::runtime_error);
 }
 
 TEST(CurlSheetFetcherTest, DecodesByTheDeclaredCharacterSet) {

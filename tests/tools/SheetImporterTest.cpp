@@ -113,6 +113,8 @@ TEST_F(SheetImporterTest, HeadersShapeTheRows) {
              // "ID" marks the id column in any letter case, but names no field: fields match exactly.
              {"EmptyIdSkipsTheLine", "ID,count\na,1\n,2\n\nb,3\n", {"", ""}, {1, 3}},
              {"EmptyLineWithoutIdIsADefaultRow", "count\n1\n\n2", {"", "", ""}, {1, 7, 2}},
+             // The break that ends the export's last line starts no row of defaults.
+             {"TrailingLineBreakAddsNoRow", "count\n1\n", {""}, {1}},
              {"ShortRowKeepsDefaults", "id,rare,count\nz", {"z"}, {7}},
              {"BadCellsGiveZero", "id,count,weight\nq,1.5,1,000.5", {"q"}, {0}},
              {"HeaderOnly", "id,count", {}, {}},
@@ -156,6 +158,9 @@ TEST_F(SheetImporterTest, AFailingPageEndsTheRun) {
              {"DuplicateHeader", "id,count,count\na,1,2",
               "Page 'Items': An item with the same key has already been added. Key: count"},
              {"MalformedCsv", "id\n\"a", "Page 'Items': CSV line 2, column 1: a quoted cell is not closed"},
+             // Strict where the line splitter would let the quote toggle mid-cell.
+             {"QuoteInABareCell", "id\na\"b",
+              "Page 'Items': CSV line 2, column 2: a quote inside an unquoted cell"},
              {"DownloadFails", "", "HTTP status 404 from " + UrlOf("Items")},
          }) {
         shared->pages.clear();
@@ -170,7 +175,7 @@ TEST_F(SheetImporterTest, AFailingPageEndsTheRun) {
         EXPECT_EQ(completed, 0);
         EXPECT_EQ(shared->requested.size(), 1u) << "later pages are not fetched";
         EXPECT_TRUE(content.second.empty());
-        EXPECT_TRUE(log.Contains(c.error));
+        EXPECT_FALSE(log.Contains(c.error)) << "the host reports it, once";
     }
 }
 
