@@ -112,13 +112,15 @@ SimulatedAdView* SimulatedAdView::Build(World& world, bool rewarded, float secon
 SceneObject* SimulatedAdView::BuildBanner(World& world, const std::string& text) {
     world.BeginConstruction();
     SceneObject* root = Canvas(world, "SimulatedBanner", kAdCanvasOrder - 1);
-    SceneObject* strip = Element(world, root, "Banner", {0.5f, 0}, {1080, 160}, {0, 0});
+    // A phone banner's height (50 points): it fits under the game's bottom
+    // panel instead of covering its buttons.
+    SceneObject* strip = Element(world, root, "Banner", {0.5f, 0}, {1080, 100}, {0, 0});
     strip->GetComponent<UiRect>()->SetPivot({0.5f, 0});
     auto* image = strip->AddComponent<UiImage>();
     image->SetColor(Color::FromHex(0x2d6cdf));
     image->outlineWidth = 4;
     image->outlineColor = Color::White();
-    Text(world, strip, text, 48, {0.5f, 0.5f}, {1000, 140})->bold = true;
+    Text(world, strip, text, 40, {0.5f, 0.5f}, {1000, 90})->bold = true;
     world.EndConstruction();
     return root;
 }
