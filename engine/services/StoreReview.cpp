@@ -1,7 +1,9 @@
 #include "engine/services/StoreReview.h"
 
+#include "engine/scene/World.h"
 #include "engine/services/JsonLinesFile.h"
 #include "engine/services/ServiceResults.h"
+#include "engine/services/SimulatedReviewSheet.h"
 
 namespace engine {
 
@@ -24,7 +26,21 @@ void LocalStoreReview::LaunchReviewFlow(const std::string& reviewInfo, std::func
     record["kind"] = "launch";
     record["reviewInfo"] = reviewInfo;
     JsonLinesFile(kFileName).Append(record);
-    ServiceResults::Post(std::move(done));
+    World* world = World::Current();
+    if (!world || world->Headless()) {
+        ServiceResults::Post(std::move(done));
+        return;
+    }
+    // In a window the player sees the sheet, as on a phone; the flow is over
+    // when they close it, whatever they chose.
+    SimulatedReviewSheet* sheet = SimulatedReviewSheet::Build(*world);
+    sheet->onDone = [done = std::move(done)](int stars) mutable {
+        Json answer = Json::object();
+        answer["kind"] = "dismissed";
+        answer["stars"] = stars;
+        JsonLinesFile(kFileName).Append(answer);
+        ServiceResults::Post(std::move(done));
+    };
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
 // The local stand-in: it records every request and launch (also as JSON
 // lines in "store_review.jsonl") and answers with the error code it was given.
+// In a window a launch shows a SimulatedReviewSheet and ends when the player
+// closes it; headless it ends at once.
 class LocalStoreReview : public StoreReview {
 public:
     static constexpr const char* kFileName = "store_review.jsonl";

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/services/SimulatedReviewSheet.h"
 #include "engine/services/StoreReview.h"
+#include "engine/ui/UiButton.h"
 #include "publisher/sdk/AndroidRatemeRunner.h"
 #include "tests/publisher/CorvaneSDKFixture.h"
 
@@ -60,4 +65,29 @@ TEST_F(RateUsTest, LocalStoreRecordsTheRequestAndTheLaunch) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["kind"], "request");
     EXPECT_EQ(lines[1]["kind"], "launch");
+}
+
+TEST_F(RateUsTest, ReviewSheetClosesOnceOnAStarNotNowOrATapBeside) {
+    struct Case {
+        const char* what;
+        int expectedStars;
+    };
+    for (Case c : {Case{"star 4", 4}, Case{"not now", 0}, Case{"beside", 0}}) {
+        SCOPED_TRACE(c.what);
+        engine::Ref<engine::SimulatedReviewSheet> sheet = engine::SimulatedReviewSheet::Build(world);
+        ASSERT_EQ(sheet->starButtons.size(), 5u);
+        std::vector<int> answers;
+        sheet->onDone = [&](int stars) { answers.push_back(stars); };
+        world.Step(1.0 / 60);
+        EXPECT_TRUE(answers.empty());  // open until the player answers
+        std::string what = c.what;
+        engine::UiButton* button = what == "star 4"    ? sheet->starButtons[3].Get()
+                                   : what == "not now" ? sheet->notNowButton.Get()
+                                                       : sheet->outsideButton.Get();
+        EXPECT_TRUE(button->Click());
+        sheet->Dismiss(5);  // a second answer is not taken
+        EXPECT_EQ(answers, std::vector<int>{c.expectedStars});
+        world.Step(1.0 / 60);
+        EXPECT_FALSE(sheet);
+    }
 }
