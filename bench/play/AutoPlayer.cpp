@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/services/SimulatedAdView.h"
 #include "engine/ui/UiButton.h"
 #include "gameplay/exp/NextStagePopup.h"
 #include "gameplay/shooters/ShooterBase.h"
@@ -19,6 +18,7 @@
 #include "gameplay/stage/StageStatic.h"
 #include "gameplay/upgrades/ShooterPanel.h"
 #include "gameplay/upgrades/ShooterUpgradeButton.h"
+#include "outside/SimulatedAdView.h"
 #include "services/popups/PopupDisplay.h"
 #include "services/stock/StockStatic.h"
 
@@ -127,7 +127,7 @@ bool AutoPlayer::AnswerPopups() {
     // for now and then, as the search walks the whole scene.
     if (world_.GetTime().Scale() != 0 && ++popupLooks_ % kPopupLookEvery != 0) return false;
     // An ad the game shows on its own is closed as soon as it lets itself be.
-    for (engine::SimulatedAdView* ad : world_.FindAll<engine::SimulatedAdView>())
+    for (outside::SimulatedAdView* ad : world_.FindAll<outside::SimulatedAdView>())
         if (Tap(ad->closeButton.Get())) return true;
     // The stage-complete popup: its other button asks for an ad.
     for (Project::NextStagePopup* popup : world_.FindAll<Project::NextStagePopup>())

@@ -5,7 +5,7 @@
 
 #include "engine/routines/RoutineSystem.h"
 #include "engine/scene/World.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 
 namespace Corvane_SDK {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Shared with the service's callbacks, which may outlive the routine.
 struct ReviewState {
     bool requested = false;
-    int errorCode = engine::StoreReview::kNoError;
+    int errorCode = outside::StoreReview::kNoError;
     std::string reviewInfo;
     bool launched = false;
 };
@@ -26,7 +26,7 @@ void AndroidRatemeRunner::OnFirstFrame() {
 
 engine::Routine AndroidRatemeRunner::ReviewRoutine(engine::Ref<AndroidRatemeRunner> runner) {
     auto state = std::make_shared<ReviewState>();
-    engine::OutsideServices::Review().RequestReviewFlow([state](int errorCode, std::string reviewInfo) {
+    outside::OutsideServices::Review().RequestReviewFlow([state](int errorCode, std::string reviewInfo) {
         state->errorCode = errorCode;
         state->reviewInfo = std::move(reviewInfo);
         state->requested = true;
@@ -37,9 +37,9 @@ engine::Routine AndroidRatemeRunner::ReviewRoutine(engine::Ref<AndroidRatemeRunn
         engine::Wait::Until([state, runner] { return state->requested || !runner; });
     co_await requested;
     if (!runner) co_return;
-    if (state->errorCode == engine::StoreReview::kNoError) {
-        engine::OutsideServices::Review().LaunchReviewFlow(state->reviewInfo,
-                                                           [state] { state->launched = true; });
+    if (state->errorCode == outside::StoreReview::kNoError) {
+        outside::OutsideServices::Review().LaunchReviewFlow(state->reviewInfo,
+                                                            [state] { state->launched = true; });
         engine::WaitRequest launched =
             engine::Wait::Until([state, runner] { return state->launched || !runner; });
         co_await launched;

@@ -2,19 +2,19 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 
 namespace Corvane_SDK {
 
 void AppEventsHelper::Initialize() {
-    auto& service = engine::OutsideServices::AppActivation();
+    auto& service = outside::OutsideServices::AppActivation();
     if (service.IsInitialized()) {
         service.ActivateApp();
         return;
     }
     service.Init(
         [] {
-            auto& s = engine::OutsideServices::AppActivation();
+            auto& s = outside::OutsideServices::AppActivation();
             if (s.IsInitialized()) {
                 s.ActivateApp();
                 engine::Log::Info("[AppEvents] SDK initialized.");

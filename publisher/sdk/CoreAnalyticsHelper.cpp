@@ -1,14 +1,14 @@
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 
 #include "engine/log/Log.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 #include "publisher/sdk/CorvaneSettings.h"
 #include "publisher/sdk/RemoteConfigHelper.h"
 
 namespace Corvane_SDK {
 namespace {
 
-using engine::AnalyticsParameter;
+using outside::AnalyticsParameter;
 using Keys = CoreAnalyticsHelper::CoreAnalyticsKeys;
 
 AnalyticsParameter Text(const char* name, const std::string& value) {
@@ -61,19 +61,19 @@ std::vector<AnalyticsParameter> ProgressParameters(const char* idKey, const std:
 }  // namespace
 
 void CoreAnalyticsHelper::Initialize() {
-    engine::OutsideServices::Events().CheckDependencies([](engine::DependencyStatus status) {
+    outside::OutsideServices::Events().CheckDependencies([](outside::DependencyStatus status) {
         dependencyStatus = status;
-        if (status == engine::DependencyStatus::Available) {
+        if (status == outside::DependencyStatus::Available) {
             InitializeCoreAnalytics();
             return;
         }
         engine::Log::Error(std::string("Failed to resolve Firebase dependencies: ") +
-                           engine::DependencyStatusName(status));
+                           outside::DependencyStatusName(status));
     });
 }
 
 void CoreAnalyticsHelper::InitializeCoreAnalytics() {
-    auto& events = engine::OutsideServices::Events();
+    auto& events = outside::OutsideServices::Events();
     app = events.DefaultApp();
     events.SetCollectionEnabled(true);
     IsCoreAnalyticsInitialized = true;
@@ -83,7 +83,7 @@ void CoreAnalyticsHelper::InitializeCoreAnalytics() {
 
 void CoreAnalyticsHelper::Send(const char* event, const std::vector<AnalyticsParameter>& parameters) {
     if (!IsCoreAnalyticsInitialized) return;
-    engine::OutsideServices::Events().LogEvent(event, parameters);
+    outside::OutsideServices::Events().LogEvent(event, parameters);
 }
 
 void CoreAnalyticsHelper::TutorialStart(int tutorial_step_index, const std::string& tutorial_step_id) {
@@ -194,7 +194,7 @@ std::string CoreAnalyticsHelper::GetAdType(const std::string& sended) {
 
 void CoreAnalyticsHelper::ResetForTests() {
     IsCoreAnalyticsInitialized = false;
-    dependencyStatus = engine::DependencyStatus::UnavailableOther;
+    dependencyStatus = outside::DependencyStatus::UnavailableOther;
     app = nullptr;
 }
 

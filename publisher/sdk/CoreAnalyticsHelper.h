@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/AnalyticsServices.h"
+#include "outside/AnalyticsServices.h"
 #include "publisher/sdk/HelperBase.h"
 
 namespace Corvane_SDK {
@@ -61,8 +61,8 @@ public:
     };
 
     static inline bool IsCoreAnalyticsInitialized = false;
-    static inline engine::DependencyStatus dependencyStatus = engine::DependencyStatus::UnavailableOther;
-    static inline const engine::AnalyticsApp* app = nullptr;
+    static inline outside::DependencyStatus dependencyStatus = outside::DependencyStatus::UnavailableOther;
+    static inline const outside::AnalyticsApp* app = nullptr;
 
     // Starts the dependency check; its answer (on the main thread) starts the service.
     static void Initialize();
@@ -104,7 +104,7 @@ public:
     static void ResetForTests();
 
 private:
-    static void Send(const char* event, const std::vector<engine::AnalyticsParameter>& parameters);
+    static void Send(const char* event, const std::vector<outside::AnalyticsParameter>& parameters);
 };
 
 }  // namespace Corvane_SDK

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 #include "publisher/sdk/CorvaneAnalytics.h"
 #include "publisher/sdk/GameSettings.h"
 #include "publisher/sdk/MediationHelper.h"
@@ -24,7 +24,7 @@ void CorvaneInitializer::OnCreate() {
         // Without the consent step the loading screen would wait for ever.
         engine::Log::Warning(
             "[CorvaneInitializer] No progression analytics initializer; starting it directly.");
-        engine::OutsideServices::Progression().Start();
+        outside::OutsideServices::Progression().Start();
         InitializeAnalyticsAndRevenue();
     });
 }

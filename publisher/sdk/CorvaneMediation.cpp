@@ -21,7 +21,7 @@ void CorvaneMediation::HideBanner() {
     MediationHelper::HideBanner();
 }
 
-void CorvaneMediation::AttributionChanged(const engine::AttributionRecord& attribution) {
+void CorvaneMediation::AttributionChanged(const outside::AttributionRecord& attribution) {
     auto listeners = OnAttributionChanged;
     for (auto& listener : listeners)
         if (listener) listener(attribution);

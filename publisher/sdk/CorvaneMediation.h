@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/AnalyticsServices.h"
+#include "outside/AnalyticsServices.h"
 
 namespace Corvane_SDK {
 
@@ -15,14 +15,14 @@ public:
     static constexpr const char* DefaultInterstitialPlacementName = "default_interstitial";
     static constexpr const char* DefaultRewardedPlacementName = "default_rewarded";
 
-    static inline std::vector<std::function<void(const engine::AttributionRecord&)>> OnAttributionChanged;
+    static inline std::vector<std::function<void(const outside::AttributionRecord&)>> OnAttributionChanged;
 
     static void Initialize(std::function<void()> callback);
     static void ShowInterstitial(const std::string& placementName);
     static void ShowRewarded(const std::string& placementName, std::function<void(bool)> rewardedCallback);
     static void ShowBanner();
     static void HideBanner();
-    static void AttributionChanged(const engine::AttributionRecord& attribution);
+    static void AttributionChanged(const outside::AttributionRecord& attribution);
 };
 
 }  // namespace Corvane_SDK

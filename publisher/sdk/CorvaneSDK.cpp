@@ -49,7 +49,7 @@ void CorvaneSDK::SendGameplayTimeEvent(int duration) {
     CoreAnalyticsHelper::GameplayTime(duration);
 }
 
-std::optional<engine::RemoteConfigValue> CorvaneSDK::GetRemoteConfigDataAsObject(const std::string& dataID) {
+std::optional<outside::RemoteConfigValue> CorvaneSDK::GetRemoteConfigDataAsObject(const std::string& dataID) {
     return RemoteConfigHelper::GetDataAsObject(dataID);
 }
 std::string CorvaneSDK::GetRemoteConfigDataAsString(const std::string& dataID) {

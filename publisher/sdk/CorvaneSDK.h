@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/RemoteConfigService.h"
+#include "outside/RemoteConfigService.h"
 
 namespace Corvane_SDK {
 
@@ -34,7 +34,7 @@ public:
 
     // Each answers its empty value (and logs a warning) until the remote
     // configuration has been fetched.
-    static std::optional<engine::RemoteConfigValue> GetRemoteConfigDataAsObject(const std::string& dataID);
+    static std::optional<outside::RemoteConfigValue> GetRemoteConfigDataAsObject(const std::string& dataID);
     static std::string GetRemoteConfigDataAsString(const std::string& dataID);
     static int64_t GetRemoteConfigDataAsLong(const std::string& dataID);
     // The low 32 bits of the value, sign-extended.

@@ -1,7 +1,7 @@
 #include "publisher/sdk/CorvaneSDKExampleUI.h"
 
 #include "engine/log/Log.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 #include "publisher/sdk/CorvanePopupManager.h"
 #include "publisher/sdk/CorvaneSDK.h"
 
@@ -54,12 +54,12 @@ void CorvaneSDKExampleUI::OpenSettingsPopup() {
 }
 
 void CorvaneSDKExampleUI::TestSDKS() {
-    bool ok = engine::OutsideServices::Events().DefaultApp() != nullptr;
+    bool ok = outside::OutsideServices::Events().DefaultApp() != nullptr;
     engine::Log::Info(std::string("📦 Firebase: ") + (ok ? "OK" : "Not Initialized"));
 }
 
 void CorvaneSDKExampleUI::ShowMediation() {
-    engine::OutsideServices::Ads().OpenDebugger();
+    outside::OutsideServices::Ads().OpenDebugger();
 }
 
 }  // namespace Corvane_SDK

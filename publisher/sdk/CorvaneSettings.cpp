@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/services/RuntimePlatform.h"
+#include "outside/RuntimePlatform.h"
 
 namespace Corvane_SDK {
 namespace {
@@ -15,7 +15,7 @@ std::string Trim(const std::string& s) {
 }
 
 const std::string& ByPlatform(const std::string& android, const std::string& ios) {
-    return engine::RuntimePlatform::IsAndroid() ? android : ios;
+    return outside::RuntimePlatform::IsAndroid() ? android : ios;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineSystem.h"
 #include "engine/scene/World.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 #include "publisher/sdk/CorvaneAppManager.h"
 #include "publisher/sdk/CorvaneMediation.h"
@@ -17,13 +17,13 @@
 namespace Corvane_SDK {
 namespace {
 
-using engine::AdFormat;
-using engine::AdInfo;
+using outside::AdFormat;
+using outside::AdInfo;
 
 constexpr const char* kFirstInterstitialKey = "CorvaneSDKIsFirstTimeInterstitialShowed";
 
-engine::AdMediation& Ads() {
-    return engine::OutsideServices::Ads();
+outside::AdMediation& Ads() {
+    return outside::OutsideServices::Ads();
 }
 
 std::string FloatText(float value) {
@@ -82,14 +82,14 @@ void MediationHelper::Initialize(std::function<void()> callback) {
         SetUpRewardedAds();
         SetUpBanner();
         const CorvaneSettings& settings = Settings();
-        engine::OutsideServices::AttributionService().Start(settings.AppToken(), true,
-                                                            CorvaneMediation::AttributionChanged);
+        outside::OutsideServices::AttributionService().Start(settings.AppToken(), true,
+                                                             CorvaneMediation::AttributionChanged);
         if (callback) callback();
     });
 }
 
 void MediationHelper::SetUpInterstitials() {
-    engine::AdFormatHandlers handlers;
+    outside::AdFormatHandlers handlers;
     handlers.loaded = [](const std::string&, const AdInfo&) {
         engine::Log::Info("Inter Loaded");
         _interstitialRetryAttempt = 0;
@@ -108,7 +108,7 @@ void MediationHelper::SetUpInterstitials() {
 }
 
 void MediationHelper::SetUpRewardedAds() {
-    engine::AdFormatHandlers handlers;
+    outside::AdFormatHandlers handlers;
     handlers.loaded = [](const std::string&, const AdInfo&) {
         engine::Log::Info("Rewarded Loaded");
         _rewardedRetryAttempt = 0;
@@ -220,9 +220,9 @@ void MediationHelper::HideBanner() {
 }
 
 void MediationHelper::OnAdRevenuePaidEvent(const std::string& adUnitID, const AdInfo& adInfo) {
-    engine::AdRevenueRecord record{"applovin_max_sdk", adInfo.revenue,  "USD",
-                                   adInfo.networkName, adInfo.adUnitId, adInfo.placement};
-    engine::OutsideServices::AttributionService().TrackAdRevenue(record);
+    outside::AdRevenueRecord record{"applovin_max_sdk", adInfo.revenue,  "USD",
+                                    adInfo.networkName, adInfo.adUnitId, adInfo.placement};
+    outside::OutsideServices::AttributionService().TrackAdRevenue(record);
     CoreAnalyticsHelper::OnAdImpressed(adInfo.revenue, adUnitID, adInfo.networkName, adInfo.placement, "USD");
 }
 

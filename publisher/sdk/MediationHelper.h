@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/services/AdMediation.h"
+#include "outside/AdMediation.h"
 #include "publisher/sdk/HelperBase.h"
 
 namespace Corvane_SDK {
@@ -36,7 +36,7 @@ public:
     // The settings asset, or defaults when it is missing (its warning is logged).
     static const CorvaneSettings& Settings();
 
-    static void OnAdRevenuePaidEvent(const std::string& adUnitID, const engine::AdInfo& adInfo);
+    static void OnAdRevenuePaidEvent(const std::string& adUnitID, const outside::AdInfo& adInfo);
 
     static float NextInterstitialTime() { return _nextInterstitialTime; }
     static int InterstitialRetryAttempt() { return _interstitialRetryAttempt; }

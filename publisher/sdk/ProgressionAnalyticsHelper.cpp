@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 
 namespace Corvane_SDK {
 
 void ProgressionAnalyticsHelper::Initialize() {
-    engine::OutsideServices::Progression().SubscribeToAdImpressions();
+    outside::OutsideServices::Progression().SubscribeToAdImpressions();
 }
 
 std::string ProgressionAnalyticsHelper::LevelName(int level) {
@@ -18,22 +18,22 @@ std::string ProgressionAnalyticsHelper::LevelName(int level) {
 }
 
 void ProgressionAnalyticsHelper::LevelStart(int level) {
-    engine::OutsideServices::Progression().ProgressionEvent(engine::ProgressionStatus::Start,
-                                                            LevelName(level));
+    outside::OutsideServices::Progression().ProgressionEvent(outside::ProgressionStatus::Start,
+                                                             LevelName(level));
 }
 
 void ProgressionAnalyticsHelper::LevelComplete(int level) {
-    engine::OutsideServices::Progression().ProgressionEvent(engine::ProgressionStatus::Complete,
-                                                            LevelName(level));
+    outside::OutsideServices::Progression().ProgressionEvent(outside::ProgressionStatus::Complete,
+                                                             LevelName(level));
 }
 
 void ProgressionAnalyticsHelper::LevelFail(int level) {
-    engine::OutsideServices::Progression().ProgressionEvent(engine::ProgressionStatus::Fail,
-                                                            LevelName(level));
+    outside::OutsideServices::Progression().ProgressionEvent(outside::ProgressionStatus::Fail,
+                                                             LevelName(level));
 }
 
 void ProgressionAnalyticsHelper::GameplayTime(int duration) {
-    auto& progression = engine::OutsideServices::Progression();
+    auto& progression = outside::OutsideServices::Progression();
     if (!progression.StartRequested()) return;
     progression.DesignEvent("gameplay_time_" + std::to_string(duration));
 }

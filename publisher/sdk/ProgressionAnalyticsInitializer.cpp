@@ -1,38 +1,38 @@
 #include "publisher/sdk/ProgressionAnalyticsInitializer.h"
 
 #include "engine/scene/Ref.h"
-#include "engine/services/OutsideServices.h"
-#include "engine/services/RuntimePlatform.h"
+#include "outside/OutsideServices.h"
+#include "outside/RuntimePlatform.h"
 
 namespace Corvane_SDK {
 
 void ProgressionAnalyticsInitializer::Initialize(std::function<void()> callback) {
     _initializeCallback = std::move(callback);
-    if (!engine::RuntimePlatform::IsIOS()) {
+    if (!outside::RuntimePlatform::IsIOS()) {
         CompleteInitialize();
         return;
     }
     engine::Ref<ProgressionAnalyticsInitializer> self = this;
     auto callbackCopy = _initializeCallback;
-    engine::OutsideServices::Progression().RequestTrackingAuthorization(
-        [self, callbackCopy](engine::TrackingConsent consent) {
+    outside::OutsideServices::Progression().RequestTrackingAuthorization(
+        [self, callbackCopy](outside::TrackingConsent consent) {
             if (!self) {
                 // The boot chain must go on even if this object is gone by the time the player answers.
-                engine::OutsideServices::Progression().Start();
+                outside::OutsideServices::Progression().Start();
                 if (callbackCopy) callbackCopy();
                 return;
             }
             switch (consent) {
-                case engine::TrackingConsent::NotDetermined:
+                case outside::TrackingConsent::NotDetermined:
                     self->TrackingConsentNotDetermined();
                     break;
-                case engine::TrackingConsent::Restricted:
+                case outside::TrackingConsent::Restricted:
                     self->TrackingConsentRestricted();
                     break;
-                case engine::TrackingConsent::Denied:
+                case outside::TrackingConsent::Denied:
                     self->TrackingConsentDenied();
                     break;
-                case engine::TrackingConsent::Authorized:
+                case outside::TrackingConsent::Authorized:
                     self->TrackingConsentAuthorized();
                     break;
             }
@@ -40,7 +40,7 @@ void ProgressionAnalyticsInitializer::Initialize(std::function<void()> callback)
 }
 
 void ProgressionAnalyticsInitializer::CompleteInitialize() {
-    engine::OutsideServices::Progression().Start();
+    outside::OutsideServices::Progression().Start();
     if (_initializeCallback) _initializeCallback();
 }
 

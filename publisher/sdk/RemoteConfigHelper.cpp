@@ -9,14 +9,14 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 #include "publisher/sdk/GameSettings.h"
 
 namespace Corvane_SDK {
 namespace {
 
-engine::RemoteConfigService& Service() {
-    return engine::OutsideServices::RemoteConfig();
+outside::RemoteConfigService& Service() {
+    return outside::OutsideServices::RemoteConfig();
 }
 
 const std::vector<RemoteConfigData>& DataList() {
@@ -62,8 +62,8 @@ std::string TimeText(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-engine::RemoteDefault RemoteConfigHelper::ParseValue(const std::string& rawValue, RemoteConfigValueTypes type,
-                                                     const std::string& id) {
+outside::RemoteDefault RemoteConfigHelper::ParseValue(const std::string& rawValue,
+                                                      RemoteConfigValueTypes type, const std::string& id) {
     try {
         switch (type) {
             case RemoteConfigValueTypes::Boolean:
@@ -83,7 +83,7 @@ engine::RemoteDefault RemoteConfigHelper::ParseValue(const std::string& rawValue
 
 void RemoteConfigHelper::Initialize() {
     engine::Log::Info("[RemoteConfig] Initialization started.");
-    std::vector<std::pair<std::string, engine::RemoteDefault>> defaults;
+    std::vector<std::pair<std::string, outside::RemoteDefault>> defaults;
     std::set<std::string> seen;
     for (const RemoteConfigData& data : DataList())
         if (seen.insert(data.ID).second)
@@ -127,7 +127,7 @@ void RemoteConfigHelper::LogAllRemoteConfigValues() {
 }
 
 void RemoteConfigHelper::SetValueToGameSettings(const std::string& id) {
-    engine::RemoteConfigValue value = Service().GetValue(id);
+    outside::RemoteConfigValue value = Service().GetValue(id);
     // A value of the wrong type or out of range is refused, naming it, and the
     // setting keeps what it had: a typo on the server must not turn into an
     // interval of 0 or a switched-off ad.
@@ -203,7 +203,7 @@ float RemoteConfigHelper::GetDataAsFloat(const std::string& dataID) {
 bool RemoteConfigHelper::GetDataAsBoolean(const std::string& dataID) {
     return CheckReady() ? Service().GetValue(dataID).AsBool() : false;
 }
-std::optional<engine::RemoteConfigValue> RemoteConfigHelper::GetDataAsObject(const std::string& dataID) {
+std::optional<outside::RemoteConfigValue> RemoteConfigHelper::GetDataAsObject(const std::string& dataID) {
     if (!CheckReady()) return std::nullopt;
     return Service().GetValue(dataID);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/RemoteConfigService.h"
+#include "outside/RemoteConfigService.h"
 #include "publisher/sdk/CorvaneRemoteConfigSettings.h"
 #include "publisher/sdk/HelperBase.h"
 
@@ -36,7 +36,7 @@ public:
     static double GetDataAsDouble(const std::string& dataID);
     static float GetDataAsFloat(const std::string& dataID);
     static bool GetDataAsBoolean(const std::string& dataID);
-    static std::optional<engine::RemoteConfigValue> GetDataAsObject(const std::string& dataID);
+    static std::optional<outside::RemoteConfigValue> GetDataAsObject(const std::string& dataID);
 
     // False, with a warning saying why, until the fetched values are active.
     static bool CheckReady();
@@ -49,8 +49,8 @@ public:
     static std::optional<bool> ParseSwitch(const std::string& text);
 
     // A default as its type reads it; a text that does not fit the type stays text.
-    static engine::RemoteDefault ParseValue(const std::string& rawValue, RemoteConfigValueTypes type,
-                                            const std::string& id);
+    static outside::RemoteDefault ParseValue(const std::string& rawValue, RemoteConfigValueTypes type,
+                                             const std::string& id);
 
     // Tests only.
     static void ResetForTests();

@@ -7,7 +7,6 @@
 #include "core/save/KSaver.h"
 #include "core/update/UpdateManager.h"
 #include "engine/scene/World.h"
-#include "engine/services/OutsideServices.h"
 #include "game/content/Content.h"
 #include "game/content/SceneContent.h"
 #include "gameplay/damage/DamageNumberManager.h"
@@ -16,6 +15,7 @@
 #include "gameplay/plinko/BallStatic.h"
 #include "gameplay/stage/StageManager.h"
 #include "gameplay/stage/StageStatic.h"
+#include "outside/OutsideServices.h"
 #include "publisher/monetization/AdsManager.h"
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 #include "publisher/sdk/CorvaneInitializer.h"
@@ -45,7 +45,7 @@ inline void ResetGameProcess() {
     Project::DamageNumberManager::ResetForTests();
     // The publisher's start-up chain: a second boot in one process would
     // otherwise wait for a consent that already came.
-    engine::OutsideServices::ResetForTests();
+    outside::OutsideServices::ResetForTests();
     Corvane_SDK::CoreAnalyticsHelper::ResetForTests();
     Corvane_SDK::MediationHelper::ResetForTests();
     Corvane_SDK::RemoteConfigHelper::ResetForTests();

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
-#include "engine/services/SimulatedAdMediation.h"
-#include "engine/services/SimulatedAdView.h"
 #include "engine/ui/UiButton.h"
+#include "outside/SimulatedAdMediation.h"
+#include "outside/SimulatedAdView.h"
 #include "publisher/sdk/AdManager.h"
 #include "publisher/sdk/CorvaneSDK.h"
 #include "tests/publisher/CorvaneSDKFixture.h"
 
 using namespace Corvane_SDK;
-using engine::AdFormat;
-using engine::AdInfo;
+using outside::AdFormat;
+using outside::AdInfo;
 
 namespace {
 
@@ -48,13 +48,13 @@ TEST_F(AdsTest, StartLoadsBothFormatsStartsAttributionAndCallsBackOnce) {
     EXPECT_EQ(ads.loads, (std::vector<std::pair<AdFormat, std::string>>{{AdFormat::Interstitial, "i-inter"},
                                                                         {AdFormat::Rewarded, "i-rewarded"}}));
     EXPECT_TRUE(ads.bannerCalls.empty());  // no banner unless the settings ask for one
-    EXPECT_TRUE(engine::OutsideServices::AttributionService().Started());
+    EXPECT_TRUE(outside::OutsideServices::AttributionService().Started());
     world.Step(1.0 / 60);
-    EXPECT_EQ(Lines(engine::LocalAttribution::kFileName).size(), 1u);
+    EXPECT_EQ(Lines(outside::LocalAttribution::kFileName).size(), 1u);
 }
 
 TEST_F(AdsTest, AndroidUsesItsOwnUnitsAndTrimmedIds) {
-    engine::RuntimePlatform::OverrideForTests(engine::Platform::Android);
+    outside::RuntimePlatform::OverrideForTests(outside::Platform::Android);
     auto settings = corvanetest::TestSettings();
     settings->androidRewardedAdUnitId = "  a-rewarded\t";
     settings->isUsingBanner = true;
@@ -214,12 +214,12 @@ TEST_F(AdsTest, EveryPaidImpressionGoesToAttributionAndAnalytics) {
     CoreAnalyticsHelper::Initialize();
     world.Step(1.0 / 60);
     ads.revenue[int(AdFormat::Rewarded)]("i-rewarded", AdInfo{"i-rewarded", "HouseNet", "RW_Booster_", 0.03});
-    auto attribution = Lines(engine::LocalAttribution::kFileName);
+    auto attribution = Lines(outside::LocalAttribution::kFileName);
     ASSERT_EQ(attribution.size(), 2u);  // the start, then the revenue
     EXPECT_EQ(attribution[1]["source"], "applovin_max_sdk");
     EXPECT_EQ(attribution[1]["currency"], "USD");
     EXPECT_EQ(attribution[1]["placement"], "RW_Booster_");
-    auto events = Lines(engine::LocalEventAnalytics::kFileName);
+    auto events = Lines(outside::LocalEventAnalytics::kFileName);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["parameters"]["ad_format"], "Rewarded");
     EXPECT_EQ(events[0]["parameters"]["ad_source"], "HouseNet");
@@ -282,9 +282,9 @@ TEST_F(AdsTest, HeadlessStandInHasNoFillSoRewardedAnswersFalse) {
 }
 
 TEST_F(AdsTest, StandInThatFillsWithoutAViewPlaysRewardedToTheEndAndEarnsNothing) {
-    engine::SimulatedAdMediation::Options options;
+    outside::SimulatedAdMediation::Options options;
     options.fillWithoutView = true;
-    engine::OutsideServices::SetAds(std::make_shared<engine::SimulatedAdMediation>(options));
+    outside::OutsideServices::SetAds(std::make_shared<outside::SimulatedAdMediation>(options));
     CorvaneSettings::SetInstanceForTests(corvanetest::TestSettings());
     CoreAnalyticsHelper::Initialize();
     MediationHelper::Initialize({});
@@ -296,11 +296,11 @@ TEST_F(AdsTest, StandInThatFillsWithoutAViewPlaysRewardedToTheEndAndEarnsNothing
     EXPECT_EQ(answers.got, std::vector<bool>{true});
 
     // A stand-in impression is paid by nobody: no record carries revenue.
-    auto attribution = Lines(engine::LocalAttribution::kFileName);
+    auto attribution = Lines(outside::LocalAttribution::kFileName);
     ASSERT_FALSE(attribution.empty());
     EXPECT_EQ(attribution.back()["placement"], "RW_Gift_Shooter");
     EXPECT_EQ(attribution.back()["revenue"], 0.0);
-    auto events = Lines(engine::LocalEventAnalytics::kFileName);
+    auto events = Lines(outside::LocalEventAnalytics::kFileName);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back()["name"], "ad_impression");
     EXPECT_EQ(events.back()["parameters"]["value"], 0.0);
@@ -314,8 +314,8 @@ TEST_F(AdsTest, SimulatedViewRewardsOnlyWhenWatchedToTheEnd) {
     const Case cases[] = {{false, {"reward", "closed"}}, {true, {"closed"}}};
     for (const Case& c : cases) {
         std::vector<std::string> calls;
-        engine::Ref<engine::SimulatedAdView> view =
-            engine::SimulatedAdView::Build(world, true, 3, "rewarded ad");
+        engine::Ref<outside::SimulatedAdView> view =
+            outside::SimulatedAdView::Build(world, true, 3, "rewarded ad");
         view->onReward = [&] { calls.push_back("reward"); };
         view->onClosed = [&] { calls.push_back("closed"); };
         world.StepSeconds(1);

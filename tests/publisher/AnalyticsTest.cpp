@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
-#include "engine/services/LocalAnalytics.h"
+#include "outside/LocalAnalytics.h"
 #include "publisher/sdk/AnalyticsManager.h"
 #include "publisher/sdk/AppEventsHelper.h"
 #include "publisher/sdk/CorvaneAnalytics.h"
@@ -11,8 +11,8 @@
 
 using namespace Corvane_SDK;
 using engine::Json;
-using engine::LocalEventAnalytics;
-using engine::LocalProgressionAnalytics;
+using outside::LocalEventAnalytics;
+using outside::LocalProgressionAnalytics;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(AnalyticsTest, EventsBeforeTheDependencyCheckAreDroppedNotQueued) {
     EXPECT_FALSE(CoreAnalyticsHelper::IsCoreAnalyticsInitialized);
     world.Step(1.0 / 60);
     EXPECT_TRUE(CoreAnalyticsHelper::IsCoreAnalyticsInitialized);
-    EXPECT_EQ(CoreAnalyticsHelper::dependencyStatus, engine::DependencyStatus::Available);
+    EXPECT_EQ(CoreAnalyticsHelper::dependencyStatus, outside::DependencyStatus::Available);
     EXPECT_NE(CoreAnalyticsHelper::app, nullptr);
     EXPECT_TRUE(Events().empty());
     // The core service starts the remote configuration.
@@ -126,8 +126,8 @@ TEST_F(AnalyticsTest, AdImpressionNamesTheFormatByTheFirstMatchingUnit) {
 }
 
 TEST_F(AnalyticsTest, MissingDependenciesKeepTheServiceAndRemoteConfigOffForTheRun) {
-    engine::OutsideServices::SetEvents(
-        std::make_shared<LocalEventAnalytics>(engine::DependencyStatus::UnavailableMissing));
+    outside::OutsideServices::SetEvents(
+        std::make_shared<LocalEventAnalytics>(outside::DependencyStatus::UnavailableMissing));
     StartCore();
     EXPECT_TRUE(log.Contains("Failed to resolve Firebase dependencies: UnavailableMissing"));
     EXPECT_FALSE(CoreAnalyticsHelper::IsCoreAnalyticsInitialized);
@@ -139,7 +139,7 @@ TEST_F(AnalyticsTest, MissingDependenciesKeepTheServiceAndRemoteConfigOffForTheR
 TEST_F(AnalyticsTest, GameplayTimeReachesEachServiceOnlyOnceItIsStarted) {
     CorvaneSDK::SendGameplayTimeEvent(0);  // neither service started
     EXPECT_TRUE(Progression().empty());
-    engine::OutsideServices::Progression().Start();
+    outside::OutsideServices::Progression().Start();
     CorvaneSDK::SendGameplayTimeEvent(5);
     StartCore();
     CorvaneSDK::SendGameplayTimeEvent(10);
@@ -155,22 +155,22 @@ TEST_F(AnalyticsTest, GameplayTimeReachesEachServiceOnlyOnceItIsStarted) {
 
 TEST_F(AnalyticsTest, CorvaneAnalyticsStartsAppEventsProgressionThenCore) {
     CorvaneAnalytics::Initialize();
-    auto& progression = static_cast<LocalProgressionAnalytics&>(engine::OutsideServices::Progression());
+    auto& progression = static_cast<LocalProgressionAnalytics&>(outside::OutsideServices::Progression());
     EXPECT_TRUE(progression.SubscribedToAdImpressions());
     world.Step(1.0 / 60);
-    EXPECT_TRUE(engine::OutsideServices::AppActivation().IsInitialized());
+    EXPECT_TRUE(outside::OutsideServices::AppActivation().IsInitialized());
     EXPECT_TRUE(log.Contains("[AppEvents] SDK initialized."));
-    EXPECT_EQ(Lines(engine::LocalAppEvents::kFileName).size(), 1u);
+    EXPECT_EQ(Lines(outside::LocalAppEvents::kFileName).size(), 1u);
     EXPECT_TRUE(CoreAnalyticsHelper::IsCoreAnalyticsInitialized);
 
     // Once initialised, a second start only signals the activation.
     AppEventsHelper::Initialize();
-    EXPECT_EQ(Lines(engine::LocalAppEvents::kFileName).size(), 2u);
+    EXPECT_EQ(Lines(outside::LocalAppEvents::kFileName).size(), 2u);
 }
 
 TEST_F(AnalyticsTest, AppEventsServiceCoveringTheGameStopsGameTimeAndRestoresItsScale) {
-    auto appEvents = std::make_shared<engine::LocalAppEvents>();
-    engine::OutsideServices::SetAppEvents(appEvents);
+    auto appEvents = std::make_shared<outside::LocalAppEvents>();
+    outside::OutsideServices::SetAppEvents(appEvents);
     AppEventsHelper::ResetForTests();
     AppEventsHelper::Initialize();
     world.Step(1.0 / 60);
@@ -187,18 +187,18 @@ TEST_F(AnalyticsTest, AppEventsServiceCoveringTheGameStopsGameTimeAndRestoresIts
 }
 
 TEST_F(AnalyticsTest, AppEventsInitFailureIsOnlyLogged) {
-    engine::OutsideServices::SetAppEvents(std::make_shared<engine::LocalAppEvents>(false));
+    outside::OutsideServices::SetAppEvents(std::make_shared<outside::LocalAppEvents>(false));
     AppEventsHelper::Initialize();
     world.Step(1.0 / 60);
     EXPECT_TRUE(log.Contains("[AppEvents] SDK failed to initialize."));
-    EXPECT_TRUE(Lines(engine::LocalAppEvents::kFileName).empty());
+    EXPECT_TRUE(Lines(outside::LocalAppEvents::kFileName).empty());
 }
 
 // --- play-time manager ---
 
 TEST_F(AnalyticsTest, PlayTimeIsReportedFromTheFirstFrameThenEveryFiveMinutes) {
     StartCore();
-    engine::OutsideServices::Progression().Start();
+    outside::OutsideServices::Progression().Start();
     world.CreateObject("analytics")->AddComponent<AnalyticsManager>();
     EXPECT_EQ(AnalyticsManager::SavedGameplayTime(), 5);
     world.StepSeconds(299);

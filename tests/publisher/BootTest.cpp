@@ -7,10 +7,10 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
-#include "engine/services/LocalAnalytics.h"
-#include "engine/services/LocalRemoteConfig.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSlider.h"
+#include "outside/LocalAnalytics.h"
+#include "outside/LocalRemoteConfig.h"
 #include "publisher/sdk/BootstrapManager.h"
 #include "publisher/sdk/LoadingSceneBuilder.h"
 #include "publisher/sdk/ProgressionAnalyticsInitializer.h"
@@ -34,7 +34,7 @@ protected:
     // What the remote-configuration stand-in finds in the data folder.
     static void Server(const std::string& json) {
         ASSERT_TRUE(
-            engine::Files::WriteWhole(engine::DataFolder::File(engine::LocalRemoteConfig::kFileName), json));
+            engine::Files::WriteWhole(engine::DataFolder::File(outside::LocalRemoteConfig::kFileName), json));
     }
 
     void Boot() { world.LoadScene("BootTestLoading"); }
@@ -92,8 +92,8 @@ TEST_F(BootTest, StatusLogTellsEachStepInOrder) {
 }
 
 TEST_F(BootTest, RemoteValuesThatNeverComeTimeOutAfterSixtyOnePolls) {
-    engine::OutsideServices::SetEvents(
-        std::make_shared<engine::LocalEventAnalytics>(engine::DependencyStatus::UnavailableOther));
+    outside::OutsideServices::SetEvents(
+        std::make_shared<outside::LocalEventAnalytics>(outside::DependencyStatus::UnavailableOther));
     float sixty = 0;
     for (int i = 0; i < 60; ++i) sixty += 0.05f;
     ASSERT_LT(sixty, 3.0f);  // single-precision sums stay just under the limit
@@ -106,8 +106,8 @@ TEST_F(BootTest, RemoteValuesThatNeverComeTimeOutAfterSixtyOnePolls) {
 }
 
 TEST_F(BootTest, TimeoutWaitCountsSixtyOnePollIntervals) {
-    engine::OutsideServices::SetEvents(
-        std::make_shared<engine::LocalEventAnalytics>(engine::DependencyStatus::UnavailableOther));
+    outside::OutsideServices::SetEvents(
+        std::make_shared<outside::LocalEventAnalytics>(outside::DependencyStatus::UnavailableOther));
     Boot();
     while (manager && Status().find("Fetching Firebase") == std::string::npos) world.Step(1.0 / 60);
     while (manager && Status().find("Firebase fetch failed. Using default values.\n") == std::string::npos)
@@ -124,7 +124,7 @@ TEST_F(BootTest, AnUnusableRemoteFileGivesTheFailureLineAndTheDefaults) {
         const char* name;
         std::function<void()> make;
     };
-    const auto file = engine::DataFolder::File(engine::LocalRemoteConfig::kFileName);
+    const auto file = engine::DataFolder::File(outside::LocalRemoteConfig::kFileName);
     const Case cases[] = {
         {"a folder", [&] { std::filesystem::create_directories(file); }},
         {"garbage", [] { Server("not json at all"); }},
@@ -194,9 +194,9 @@ TEST_F(BootTest, ASecondBootSceneThrowsForItsInitializerAndKeepsOneAppManager) {
 }
 
 TEST_F(BootTest, OnIOSTheConsentAnswerStartsProgressionAnalytics) {
-    engine::RuntimePlatform::OverrideForTests(engine::Platform::IOS);
-    auto progression = std::make_shared<engine::LocalProgressionAnalytics>(engine::TrackingConsent::Denied);
-    engine::OutsideServices::SetProgression(progression);
+    outside::RuntimePlatform::OverrideForTests(outside::Platform::IOS);
+    auto progression = std::make_shared<outside::LocalProgressionAnalytics>(outside::TrackingConsent::Denied);
+    outside::OutsideServices::SetProgression(progression);
     auto* consent = world.CreateObject("consent")->AddComponent<ProgressionAnalyticsInitializer>();
     int calls = 0;
     consent->Initialize([&] { ++calls; });
@@ -211,7 +211,7 @@ TEST_F(BootTest, ElsewhereTheConsentStepCompletesAtOnce) {
     int calls = 0;
     consent->Initialize([&] { ++calls; });
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(engine::OutsideServices::Progression().StartRequested());
+    EXPECT_TRUE(outside::OutsideServices::Progression().StartRequested());
 }
 
 TEST_F(BootTest, LoadProgressFillsOnlyTheFirstHalfOfTheBar) {

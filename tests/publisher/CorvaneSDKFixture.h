@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/scene/World.h"
-#include "engine/services/AdMediation.h"
-#include "engine/services/JsonLinesFile.h"
-#include "engine/services/LocalAnalytics.h"
-#include "engine/services/OutsideServices.h"
-#include "engine/services/RuntimePlatform.h"
-#include "engine/services/ServiceResults.h"
+#include "outside/AdMediation.h"
+#include "outside/JsonLinesFile.h"
+#include "outside/LocalAnalytics.h"
+#include "outside/OutsideServices.h"
+#include "outside/RuntimePlatform.h"
+#include "outside/ServiceResults.h"
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 #include "publisher/sdk/CorvaneAppManager.h"
 #include "publisher/sdk/CorvaneInitializer.h"
@@ -32,14 +32,15 @@ namespace corvanetest {
 
 // A mediation service driven by the test: loads wait until the test answers
 // them, readiness is what the test says, every call is recorded.
-class ScriptedAds : public engine::AdMediation {
+class ScriptedAds : public outside::AdMediation {
 public:
     std::function<void()> onStarted;
     bool started = false;
-    engine::AdFormatHandlers handlers[3];
+    outside::AdFormatHandlers handlers[3];
     RevenueHandler revenue[3];
-    std::vector<std::pair<engine::AdFormat, std::string>> loads;
-    std::vector<std::pair<engine::AdFormat, std::string>> shows;  // ad unit, placement kept in showPlacements
+    std::vector<std::pair<outside::AdFormat, std::string>> loads;
+    std::vector<std::pair<outside::AdFormat, std::string>>
+        shows;  // ad unit, placement kept in showPlacements
     std::vector<std::string> showPlacements;
     std::map<int, bool> ready;
     std::vector<std::string> bannerCalls;
@@ -50,16 +51,16 @@ public:
         started = true;
         if (onStarted) onStarted();
     }
-    void SetHandlers(engine::AdFormat f, engine::AdFormatHandlers h) override {
+    void SetHandlers(outside::AdFormat f, outside::AdFormatHandlers h) override {
         handlers[int(f)] = std::move(h);
     }
-    void SetRevenueHandler(engine::AdFormat f, RevenueHandler h) override { revenue[int(f)] = std::move(h); }
-    void Load(engine::AdFormat f, const std::string& unit) override { loads.emplace_back(f, unit); }
-    bool IsReady(engine::AdFormat f, const std::string&) const override {
+    void SetRevenueHandler(outside::AdFormat f, RevenueHandler h) override { revenue[int(f)] = std::move(h); }
+    void Load(outside::AdFormat f, const std::string& unit) override { loads.emplace_back(f, unit); }
+    bool IsReady(outside::AdFormat f, const std::string&) const override {
         auto it = ready.find(int(f));
         return it != ready.end() && it->second;
     }
-    void Show(engine::AdFormat f, const std::string& unit, const std::string& placement) override {
+    void Show(outside::AdFormat f, const std::string& unit, const std::string& placement) override {
         shows.emplace_back(f, unit);
         showPlacements.push_back(placement);
         ready[int(f)] = false;
@@ -72,8 +73,8 @@ public:
     void HideBanner(const std::string& unit) override { bannerCalls.push_back("hide " + unit); }
     void OpenDebugger() override {}
 
-    engine::AdFormatHandlers& Of(engine::AdFormat f) { return handlers[int(f)]; }
-    int LoadCount(engine::AdFormat f) const {
+    outside::AdFormatHandlers& Of(outside::AdFormat f) { return handlers[int(f)]; }
+    int LoadCount(outside::AdFormat f) const {
         int n = 0;
         for (auto& l : loads) n += l.first == f;
         return n;
@@ -102,8 +103,8 @@ protected:
 
     static void ResetAll() {
         using namespace Corvane_SDK;
-        engine::OutsideServices::ResetForTests();
-        engine::RuntimePlatform::ClearOverride();
+        outside::OutsideServices::ResetForTests();
+        outside::RuntimePlatform::ClearOverride();
         CoreAnalyticsHelper::ResetForTests();
         MediationHelper::ResetForTests();
         RemoteConfigHelper::ResetForTests();
@@ -118,13 +119,13 @@ protected:
     // Installs the scripted ads and the test settings.
     ScriptedAds& UseScriptedAds() {
         auto ads = std::make_shared<ScriptedAds>();
-        engine::OutsideServices::SetAds(ads);
+        outside::OutsideServices::SetAds(ads);
         Corvane_SDK::CorvaneSettings::SetInstanceForTests(TestSettings());
         scripted_ = ads.get();
         return *ads;
     }
 
-    std::vector<engine::Json> Lines(const char* file) const { return engine::JsonLinesFile(file).ReadAll(); }
+    std::vector<engine::Json> Lines(const char* file) const { return outside::JsonLinesFile(file).ReadAll(); }
 
     testsupport::TempDataDir dataDir;
     testsupport::LogRecorder log;

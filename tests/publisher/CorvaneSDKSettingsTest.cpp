@@ -80,7 +80,7 @@ TEST_F(CorvaneSDKSettingsTest, IdsAreTrimmedAndPickedByPlatform) {
     EXPECT_EQ(s.InterstitialId(), "i-inter");  // every platform but Android takes the iOS field
     EXPECT_EQ(s.AppToken(), "i-token");
     EXPECT_EQ(s.MediationSdkKey(), "key");
-    engine::RuntimePlatform::OverrideForTests(engine::Platform::Android);
+    outside::RuntimePlatform::OverrideForTests(outside::Platform::Android);
     EXPECT_EQ(s.InterstitialId(), "a-inter");
     EXPECT_EQ(s.AppToken(), "a-token");
 }

@@ -7,10 +7,10 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
-#include "engine/services/LocalRemoteConfig.h"
-#include "engine/services/SimulatedAdMediation.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "outside/LocalRemoteConfig.h"
+#include "outside/SimulatedAdMediation.h"
 #include "publisher/sdk/AndroidRatemeRunner.h"
 #include "publisher/sdk/CorvaneSDKExampleUI.h"
 #include "publisher/sdk/ExampleRateMePopup.h"
@@ -42,7 +42,7 @@ TEST_F(ExampleScreensTest, RewardedButtonShowsAnAdOnlyWhenOneIsLoaded) {
     ads.FinishStart();
     ui->OnClickRewardedButton();
     EXPECT_TRUE(ads.shows.empty());
-    ads.ready[int(engine::AdFormat::Rewarded)] = true;
+    ads.ready[int(outside::AdFormat::Rewarded)] = true;
     ui->OnClickRewardedButton();
     ASSERT_EQ(ads.showPlacements.size(), 1u);
     EXPECT_EQ(ads.showPlacements[0], "test");
@@ -59,7 +59,7 @@ TEST_F(ExampleScreensTest, RateMePopupOpensOnceAndLikeStartsTheReview) {
     EXPECT_NE(world.FindObject("AndroidRateMeRunner"), nullptr);
     world.StepFrames(6);
     EXPECT_EQ(world.FindObject("AndroidRateMeRunner"), nullptr);
-    EXPECT_EQ(Lines(engine::LocalStoreReview::kFileName).size(), 2u);
+    EXPECT_EQ(Lines(outside::LocalStoreReview::kFileName).size(), 2u);
     // Closed, so it opens again.
     ui->OpenRateMePopup();
     EXPECT_EQ(CorvanePopupManager::activePopups.size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(ExampleScreensTest, DiagnosticsReportTheAnalyticsAppAndTheRemoteTesterSta
 
     RemoteConfigHelper::ResetForTests();
     ASSERT_TRUE(
-        engine::Files::WriteWhole(engine::DataFolder::File(engine::LocalRemoteConfig::kFileName), "{}"));
+        engine::Files::WriteWhole(engine::DataFolder::File(outside::LocalRemoteConfig::kFileName), "{}"));
     world.CreateObject("tester")->AddComponent<RemoteConfigTester>();
     world.StepSeconds(0.5);
     EXPECT_TRUE(RemoteConfigHelper::IsRemoteConfigDataFetched());

@@ -81,7 +81,7 @@ protected:
         ResetAds();
         auto service = std::make_shared<corvanetest::ScriptedAds>();
         ads = service.get();
-        engine::OutsideServices::SetAds(service);
+        outside::OutsideServices::SetAds(service);
         Corvane_SDK::CorvaneSettings::SetInstanceForTests(corvanetest::TestSettings());
         Corvane_SDK::MediationHelper::Initialize({});
         ads->FinishStart();
@@ -92,7 +92,7 @@ protected:
         KivCore::KSaver::Clear();
     }
     static void ResetAds() {
-        engine::OutsideServices::ResetForTests();
+        outside::OutsideServices::ResetForTests();
         Corvane_SDK::MediationHelper::ResetForTests();
         Corvane_SDK::CorvaneSettings::SetInstanceForTests(nullptr);
     }
@@ -100,11 +100,11 @@ protected:
     // Clicks the rewarded button with an ad loaded, then plays the ad out:
     // watched to the end, or closed early.
     void ClaimRewarded(PopupOffer* view, bool watched = true) {
-        ads->ready[int(engine::AdFormat::Rewarded)] = true;
+        ads->ready[int(outside::AdFormat::Rewarded)] = true;
         Click(view->RewardedButton()->MyButton());
-        auto& rewarded = ads->Of(engine::AdFormat::Rewarded);
-        if (watched) rewarded.rewardReceived("i-rewarded", engine::AdInfo{});
-        rewarded.hidden("i-rewarded", engine::AdInfo{});
+        auto& rewarded = ads->Of(outside::AdFormat::Rewarded);
+        if (watched) rewarded.rewardReceived("i-rewarded", outside::AdInfo{});
+        rewarded.hidden("i-rewarded", outside::AdInfo{});
         FlushSounds();
     }
 

@@ -7,7 +7,7 @@
 
 #include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 #include "publisher/pub/PubEvents.h"
 #include "publisher/sdk/AndroidRatemeRunner.h"
 #include "publisher/sdk/CoreAnalyticsHelper.h"
@@ -18,19 +18,20 @@ using KivExtras::PubSystem::PubEvents;
 
 namespace {
 
-struct EventLog : engine::EventAnalytics {
+struct EventLog : outside::EventAnalytics {
     struct Sent {
         std::string name;
-        std::vector<engine::AnalyticsParameter> parameters;
+        std::vector<outside::AnalyticsParameter> parameters;
     };
     std::vector<Sent> sent;
-    void CheckDependencies(std::function<void(engine::DependencyStatus)> done) override {
-        done(engine::DependencyStatus::Available);
+    void CheckDependencies(std::function<void(outside::DependencyStatus)> done) override {
+        done(outside::DependencyStatus::Available);
     }
-    const engine::AnalyticsApp* DefaultApp() const override { return nullptr; }
+    const outside::AnalyticsApp* DefaultApp() const override { return nullptr; }
     void SetCollectionEnabled(bool) override {}
     void SetUncaughtExceptionsFatal(bool) override {}
-    void LogEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) override {
+    void LogEvent(std::string_view name,
+                  const std::vector<outside::AnalyticsParameter>& parameters) override {
         sent.push_back({std::string(name), parameters});
     }
 };
@@ -38,13 +39,13 @@ struct EventLog : engine::EventAnalytics {
 class PubEventsTest : public ::testing::Test {
 protected:
     PubEventsTest() {
-        engine::OutsideServices::SetEvents(events);
+        outside::OutsideServices::SetEvents(events);
         // Ready as after a successful dependency check, without starting the remote values.
         CoreAnalyticsHelper::IsCoreAnalyticsInitialized = true;
     }
     ~PubEventsTest() override {
         CoreAnalyticsHelper::ResetForTests();
-        engine::OutsideServices::ResetForTests();
+        outside::OutsideServices::ResetForTests();
     }
     int CurrentLevel() { return engine::Preferences::Default().GetInt("CURRENT_LEVEL", -1); }
     std::vector<std::string> SentNames() const {

@@ -5,7 +5,7 @@
 #include "core/ports/PublisherPort.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 #include "publisher/PublisherPortBridge.h"
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 #include "tests/support/TempDataDir.h"
@@ -18,7 +18,7 @@ protected:
     ~PublisherPortBridgeTest() override {
         KivCore::PublisherPort::Install(nullptr);
         Corvane_SDK::CoreAnalyticsHelper::ResetForTests();
-        engine::OutsideServices::ResetForTests();
+        outside::OutsideServices::ResetForTests();
     }
     testsupport::TempDataDir dir;
     engine::World world;

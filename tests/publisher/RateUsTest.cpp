@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/SimulatedReviewSheet.h"
-#include "engine/services/StoreReview.h"
 #include "engine/ui/UiButton.h"
+#include "outside/SimulatedReviewSheet.h"
+#include "outside/StoreReview.h"
 #include "publisher/sdk/AndroidRatemeRunner.h"
 #include "tests/publisher/CorvaneSDKFixture.h"
 
@@ -14,7 +14,7 @@ using namespace Corvane_SDK;
 namespace {
 
 // A store whose launched dialog stays open until the test closes it.
-class SlowStore : public engine::LocalStoreReview {
+class SlowStore : public outside::LocalStoreReview {
 public:
     std::function<void()> closeDialog;
     void LaunchReviewFlow(const std::string&, std::function<void()> done) override {
@@ -34,8 +34,8 @@ protected:
 }  // namespace
 
 TEST_F(RateUsTest, FailedRequestDestroysTheRunnerWithoutADialog) {
-    auto store = std::make_shared<engine::LocalStoreReview>(3);
-    engine::OutsideServices::SetReview(store);
+    auto store = std::make_shared<outside::LocalStoreReview>(3);
+    outside::OutsideServices::SetReview(store);
     auto runner = Run();
     world.StepFrames(4);
     EXPECT_FALSE(runner);
@@ -46,7 +46,7 @@ TEST_F(RateUsTest, FailedRequestDestroysTheRunnerWithoutADialog) {
 
 TEST_F(RateUsTest, RunnerLivesUntilTheLaunchedDialogIsOver) {
     auto store = std::make_shared<SlowStore>();
-    engine::OutsideServices::SetReview(store);
+    outside::OutsideServices::SetReview(store);
     auto runner = Run();
     world.StepFrames(10);
     ASSERT_TRUE(store->closeDialog);
@@ -61,7 +61,7 @@ TEST_F(RateUsTest, LocalStoreRecordsTheRequestAndTheLaunch) {
     auto runner = Run();
     world.StepFrames(6);
     EXPECT_FALSE(runner);
-    auto lines = Lines(engine::LocalStoreReview::kFileName);
+    auto lines = Lines(outside::LocalStoreReview::kFileName);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["kind"], "request");
     EXPECT_EQ(lines[1]["kind"], "launch");
@@ -74,7 +74,7 @@ TEST_F(RateUsTest, ReviewSheetClosesOnceOnAStarNotNowOrATapBeside) {
     };
     for (Case c : {Case{"star 4", 4}, Case{"not now", 0}, Case{"beside", 0}}) {
         SCOPED_TRACE(c.what);
-        engine::Ref<engine::SimulatedReviewSheet> sheet = engine::SimulatedReviewSheet::Build(world);
+        engine::Ref<outside::SimulatedReviewSheet> sheet = outside::SimulatedReviewSheet::Build(world);
         ASSERT_EQ(sheet->starButtons.size(), 5u);
         std::vector<int> answers;
         sheet->onDone = [&](int stars) { answers.push_back(stars); };

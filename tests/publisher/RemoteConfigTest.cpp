@@ -7,7 +7,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
-#include "engine/services/LocalRemoteConfig.h"
+#include "outside/LocalRemoteConfig.h"
 #include "publisher/sdk/CorvaneSDK.h"
 #include "publisher/sdk/RemoteConfigManager.h"
 #include "tests/publisher/CorvaneSDKFixture.h"
@@ -32,12 +32,12 @@ protected:
     }
     void Server(const std::string& json) {
         ASSERT_TRUE(
-            engine::Files::WriteWhole(engine::DataFolder::File(engine::LocalRemoteConfig::kFileName), json));
+            engine::Files::WriteWhole(engine::DataFolder::File(outside::LocalRemoteConfig::kFileName), json));
     }
     // Defaults registered, fetched and activated (from a server without
     // values unless the test gave it some).
     void Fetch() {
-        if (!engine::Files::Exists(engine::DataFolder::File(engine::LocalRemoteConfig::kFileName)))
+        if (!engine::Files::Exists(engine::DataFolder::File(outside::LocalRemoteConfig::kFileName)))
             Server("{}");
         RemoteConfigHelper::Initialize();
         world.StepSeconds(0.5);
@@ -46,10 +46,10 @@ protected:
 };
 
 // A service whose fetch fails.
-class FailingRemote : public engine::LocalRemoteConfig {
+class FailingRemote : public outside::LocalRemoteConfig {
 public:
     void Fetch(double, std::function<void(bool, std::string)> done) override {
-        engine::ServiceResults::Post([done] { done(false, "timeout"); });
+        outside::ServiceResults::Post([done] { done(false, "timeout"); });
     }
 };
 
@@ -78,14 +78,14 @@ TEST_F(RemoteConfigTest, DefaultsFirstEntryWinsAndBadlyTypedTextStaysText) {
     EXPECT_DOUBLE_EQ(CorvaneSDK::GetRemoteConfigDataAsDouble("ratio"), 0.25);
     auto object = CorvaneSDK::GetRemoteConfigDataAsObject("ratio");
     ASSERT_TRUE(object.has_value());
-    EXPECT_EQ(object->source, engine::RemoteConfigValue::Source::Default);
+    EXPECT_EQ(object->source, outside::RemoteConfigValue::Source::Default);
 }
 
 TEST_F(RemoteConfigTest, ParseValueReadsEachTypeAndKeepsMismatchesAsText) {
     struct Case {
         const char* raw;
         Type type;
-        engine::RemoteDefault expected;
+        outside::RemoteDefault expected;
     };
     const Case cases[] = {
         {" TRUE ", Type::Boolean, true}, {"false", Type::Boolean, false}, {"yes", Type::Boolean, "yes"},
@@ -123,7 +123,7 @@ TEST_F(RemoteConfigTest, MissingUnreadableOrMalformedServerFileIsAFailedFetch) {
         std::function<void()> make;
         const char* reason;
     };
-    const auto file = engine::DataFolder::File(engine::LocalRemoteConfig::kFileName);
+    const auto file = engine::DataFolder::File(outside::LocalRemoteConfig::kFileName);
     const Case cases[] = {
         {"missing", [] {}, "no "},
         {"a folder", [&] { std::filesystem::create_directories(file); }, "cannot be read"},
@@ -170,7 +170,7 @@ TEST_F(RemoteConfigTest, AdValuesOfTheWrongTypeOrOutOfRangeAreRefusedByName) {
 }
 
 TEST_F(RemoteConfigTest, FailedFetchLogsOnceAndLeavesValuesUnfetchedForTheRun) {
-    engine::OutsideServices::SetRemoteConfig(std::make_shared<FailingRemote>());
+    outside::OutsideServices::SetRemoteConfig(std::make_shared<FailingRemote>());
     RemoteConfigHelper::Initialize();
     world.StepSeconds(1);
     EXPECT_TRUE(log.Contains("[RemoteConfig] Failed to fetch remote config data: timeout"));

@@ -1,4 +1,4 @@
-#include "engine/services/SimulatedAdView.h"
+#include "outside/SimulatedAdView.h"
 
 #include <cmath>
 
@@ -9,21 +9,21 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 
-namespace engine {
+namespace outside {
 namespace {
 
 constexpr int kAdCanvasOrder = 30000;
 
-SceneObject* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
-                     Vec2 position = {}) {
-    SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<UiRect>()->Place(anchor, size, position);
+engine::SceneObject* Element(engine::World& world, engine::SceneObject* parent, const char* name,
+                             engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {}) {
+    engine::SceneObject* o = world.CreateObject(name, parent);
+    o->AddComponent<engine::UiRect>()->Place(anchor, size, position);
     return o;
 }
 
-UiLabel* Text(World& world, SceneObject* parent, const std::string& text, float size, Vec2 anchor, Vec2 box,
-              Vec2 position = {}) {
-    auto* label = Element(world, parent, "Text", anchor, box, position)->AddComponent<UiLabel>();
+engine::UiLabel* Text(engine::World& world, engine::SceneObject* parent, const std::string& text, float size,
+                      engine::Vec2 anchor, engine::Vec2 box, engine::Vec2 position = {}) {
+    auto* label = Element(world, parent, "Text", anchor, box, position)->AddComponent<engine::UiLabel>();
     label->fontSize = size;
     label->raycastTarget = false;
     label->wrap = true;
@@ -31,10 +31,10 @@ UiLabel* Text(World& world, SceneObject* parent, const std::string& text, float 
     return label;
 }
 
-SceneObject* Canvas(World& world, const char* name, int order) {
-    SceneObject* root = world.CreateObject(name);
+engine::SceneObject* Canvas(engine::World& world, const char* name, int order) {
+    engine::SceneObject* root = world.CreateObject(name);
     root->SetSurvivesSceneLoads();
-    auto* canvas = root->AddComponent<UiCanvas>();
+    auto* canvas = root->AddComponent<engine::UiCanvas>();
     canvas->sortOrder = order;
     return root;
 }
@@ -73,35 +73,35 @@ void SimulatedAdView::Refresh() {
                                      : "Closes in " + std::to_string(whole) + " s");
 }
 
-SimulatedAdView* SimulatedAdView::Build(World& world, bool rewarded, float seconds,
+SimulatedAdView* SimulatedAdView::Build(engine::World& world, bool rewarded, float seconds,
                                         const std::string& title) {
     world.BeginConstruction();
-    SceneObject* canvas = Canvas(world, "SimulatedAd", kAdCanvasOrder);
-    SceneObject* root = world.CreateObject("Backdrop", canvas);
-    root->AddComponent<UiRect>()->Stretch();
+    engine::SceneObject* canvas = Canvas(world, "SimulatedAd", kAdCanvasOrder);
+    engine::SceneObject* root = world.CreateObject("Backdrop", canvas);
+    root->AddComponent<engine::UiRect>()->Stretch();
     // The backdrop takes every tap, so nothing of the game underneath is hit,
     // and is opaque, as a real ad covers the game.
-    root->AddComponent<UiImage>()->SetColor(Color::FromHex(0x101522));
+    root->AddComponent<engine::UiImage>()->SetColor(engine::Color::FromHex(0x101522));
     Text(world, root, "AD", 160, {0.5f, 0.62f}, {900, 220})->bold = true;
     Text(world, root, title, 52, {0.5f, 0.52f}, {900, 160});
-    UiLabel* countdown = Text(world, root, "", 64, {0.5f, 0.42f}, {900, 120});
-    countdown->SetColor(Color::FromHex(0xffd23f));
+    engine::UiLabel* countdown = Text(world, root, "", 64, {0.5f, 0.42f}, {900, 120});
+    countdown->SetColor(engine::Color::FromHex(0xffd23f));
 
-    SceneObject* close = Element(world, root, "Close", {1, 1}, {150, 150}, {-110, -110});
-    auto* plate = close->AddComponent<UiImage>();
-    plate->SetColor(Color::FromHex(0xe0574f));
+    engine::SceneObject* close = Element(world, root, "Close", {1, 1}, {150, 150}, {-110, -110});
+    auto* plate = close->AddComponent<engine::UiImage>();
+    plate->SetColor(engine::Color::FromHex(0xe0574f));
     plate->cornerRadius = 75;
     plate->outlineWidth = 6;
-    plate->outlineColor = Color::White();
+    plate->outlineColor = engine::Color::White();
     Text(world, close, "X", 80, {0.5f, 0.5f}, {150, 150})->bold = true;
-    auto* button = close->AddComponent<UiButton>();
+    auto* button = close->AddComponent<engine::UiButton>();
 
     auto* view = canvas->AddComponent<SimulatedAdView>();
     view->rewarded = rewarded;
     view->seconds = seconds;
     view->countdownLabel = countdown;
     view->closeButton = button;
-    Ref<SimulatedAdView> ref = view;
+    engine::Ref<SimulatedAdView> ref = view;
     button->AddClickListener([ref] {
         if (ref) ref->Close();
     });
@@ -109,20 +109,20 @@ SimulatedAdView* SimulatedAdView::Build(World& world, bool rewarded, float secon
     return view;
 }
 
-SceneObject* SimulatedAdView::BuildBanner(World& world, const std::string& text) {
+engine::SceneObject* SimulatedAdView::BuildBanner(engine::World& world, const std::string& text) {
     world.BeginConstruction();
-    SceneObject* root = Canvas(world, "SimulatedBanner", kAdCanvasOrder - 1);
+    engine::SceneObject* root = Canvas(world, "SimulatedBanner", kAdCanvasOrder - 1);
     // A phone banner's height (50 points): it fits under the game's bottom
     // panel instead of covering its buttons.
-    SceneObject* strip = Element(world, root, "Banner", {0.5f, 0}, {1080, 100}, {0, 0});
-    strip->GetComponent<UiRect>()->SetPivot({0.5f, 0});
-    auto* image = strip->AddComponent<UiImage>();
-    image->SetColor(Color::FromHex(0x2d6cdf));
+    engine::SceneObject* strip = Element(world, root, "Banner", {0.5f, 0}, {1080, 100}, {0, 0});
+    strip->GetComponent<engine::UiRect>()->SetPivot({0.5f, 0});
+    auto* image = strip->AddComponent<engine::UiImage>();
+    image->SetColor(engine::Color::FromHex(0x2d6cdf));
     image->outlineWidth = 4;
-    image->outlineColor = Color::White();
+    image->outlineColor = engine::Color::White();
     Text(world, strip, text, 40, {0.5f, 0.5f}, {1000, 90})->bold = true;
     world.EndConstruction();
     return root;
 }
 
-}  // namespace engine
+}  // namespace outside

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine {
+namespace outside {
 
 enum class Platform { Linux, Windows, MacOS, Android, IOS };
 
@@ -14,4 +14,4 @@ public:
     static bool IsIOS() { return Current() == Platform::IOS; }
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/services/RemoteConfigValue.h"
+#include "outside/RemoteConfigValue.h"
 
-namespace engine {
+namespace outside {
 
 using RemoteDefault = std::variant<std::string, int64_t, double, bool>;
 
@@ -32,4 +32,4 @@ public:
     virtual std::chrono::system_clock::time_point LastFetchTime() const = 0;
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -1,11 +1,11 @@
-#include "engine/services/OutsideServices.h"
+#include "outside/OutsideServices.h"
 
-#include "engine/services/LocalAnalytics.h"
-#include "engine/services/LocalRemoteConfig.h"
-#include "engine/services/ServiceResults.h"
-#include "engine/services/SimulatedAdMediation.h"
+#include "outside/LocalAnalytics.h"
+#include "outside/LocalRemoteConfig.h"
+#include "outside/ServiceResults.h"
+#include "outside/SimulatedAdMediation.h"
 
-namespace engine {
+namespace outside {
 namespace {
 
 struct Registry {
@@ -80,4 +80,4 @@ void OutsideServices::ResetForTests() {
     Services() = Registry{};
 }
 
-}  // namespace engine
+}  // namespace outside

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
+namespace outside {
 
 // One value as a remote-configuration service hands it out: always text
 // underneath, read in the form the caller asks for with the service's own
@@ -20,4 +20,4 @@ struct RemoteConfigValue {
     bool AsBool() const;
 };
 
-}  // namespace engine
+}  // namespace outside

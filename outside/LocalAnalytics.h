@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/AnalyticsServices.h"
-#include "engine/services/JsonLinesFile.h"
+#include "outside/AnalyticsServices.h"
+#include "outside/JsonLinesFile.h"
 
-namespace engine {
+namespace outside {
 
 // Local stand-ins for the analytics and attribution services: what they are
 // sent is appended as JSON lines to files in the data folder.
@@ -96,4 +96,4 @@ private:
     JsonLinesFile file_{kFileName};
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+namespace outside {
 
 // The platform's in-app store review. Answers run on the main thread.
 class StoreReview {
@@ -38,4 +38,4 @@ private:
     int launches_ = 0;
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -5,7 +5,7 @@
 
 #include "engine/math/Vec.h"
 
-namespace engine {
+namespace outside {
 
 enum class AdFormat { Interstitial, Rewarded, Banner };
 
@@ -51,7 +51,7 @@ public:
 
     // The banner sits at the bottom centre of the screen.
     virtual void CreateBanner(const std::string& adUnitId) = 0;
-    virtual void SetBannerBackground(const std::string& adUnitId, Color color) = 0;
+    virtual void SetBannerBackground(const std::string& adUnitId, engine::Color color) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
 
@@ -59,4 +59,4 @@ public:
     virtual void OpenDebugger() = 0;
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -5,7 +5,7 @@
 
 #include "engine/scene/World.h"
 
-namespace engine {
+namespace outside {
 
 // Outside services finish their work on threads of their own; what they hand
 // back waits here and runs on the main thread at the start of the next frame,
@@ -26,11 +26,11 @@ public:
 };
 
 // Drains ServiceResults at the start of every frame of its world.
-class ServiceResultPump : public WorldSystem {
+class ServiceResultPump : public engine::WorldSystem {
 public:
     static constexpr int kOrder = -1100;
-    explicit ServiceResultPump(World&) {}
+    explicit ServiceResultPump(engine::World&) {}
     void OnInput() override { ServiceResults::Drain(); }
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -1,8 +1,8 @@
-#include "engine/services/RuntimePlatform.h"
+#include "outside/RuntimePlatform.h"
 
 #include <optional>
 
-namespace engine {
+namespace outside {
 namespace {
 
 std::optional<Platform>& Override() {
@@ -33,4 +33,4 @@ void RuntimePlatform::ClearOverride() {
     Override().reset();
 }
 
-}  // namespace engine
+}  // namespace outside

@@ -7,22 +7,24 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
-
 class World;
 class SceneObject;
 class UiLabel;
 class UiButton;
+}  // namespace engine
+
+namespace outside {
 
 // A stand-in ad drawn over the whole game: a dark screen with the format and
 // placement, a countdown on real time and a close button. A rewarded ad pays
 // its reward when the countdown ends; either format closes itself then.
 // Closing earlier ends the ad without reward.
-class SimulatedAdView : public Component {
+class SimulatedAdView : public engine::Component {
 public:
     bool rewarded = false;
     float seconds = 5;
-    Ref<UiLabel> countdownLabel;
-    Ref<UiButton> closeButton;
+    engine::Ref<engine::UiLabel> countdownLabel;
+    engine::Ref<engine::UiButton> closeButton;
     std::function<void()> onReward;
     std::function<void()> onClosed;
 
@@ -35,9 +37,10 @@ public:
     void OnFrame() override;
 
     // Builds the overlay as its own screen canvas, above every other one, kept across scene loads.
-    static SimulatedAdView* Build(World& world, bool rewarded, float seconds, const std::string& title);
+    static SimulatedAdView* Build(engine::World& world, bool rewarded, float seconds,
+                                  const std::string& title);
     // A strip at the bottom centre for the banner.
-    static SceneObject* BuildBanner(World& world, const std::string& text);
+    static engine::SceneObject* BuildBanner(engine::World& world, const std::string& text);
 
 private:
     void Refresh();
@@ -46,4 +49,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace engine
+}  // namespace outside

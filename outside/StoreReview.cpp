@@ -1,15 +1,15 @@
-#include "engine/services/StoreReview.h"
+#include "outside/StoreReview.h"
 
 #include "engine/scene/World.h"
-#include "engine/services/JsonLinesFile.h"
-#include "engine/services/ServiceResults.h"
-#include "engine/services/SimulatedReviewSheet.h"
+#include "outside/JsonLinesFile.h"
+#include "outside/ServiceResults.h"
+#include "outside/SimulatedReviewSheet.h"
 
-namespace engine {
+namespace outside {
 
 void LocalStoreReview::RequestReviewFlow(std::function<void(int errorCode, std::string reviewInfo)> done) {
     ++requests_;
-    Json record = Json::object();
+    engine::Json record = engine::Json::object();
     record["kind"] = "request";
     record["errorCode"] = requestError_;
     JsonLinesFile(kFileName).Append(record);
@@ -22,11 +22,11 @@ void LocalStoreReview::RequestReviewFlow(std::function<void(int errorCode, std::
 
 void LocalStoreReview::LaunchReviewFlow(const std::string& reviewInfo, std::function<void()> done) {
     ++launches_;
-    Json record = Json::object();
+    engine::Json record = engine::Json::object();
     record["kind"] = "launch";
     record["reviewInfo"] = reviewInfo;
     JsonLinesFile(kFileName).Append(record);
-    World* world = World::Current();
+    engine::World* world = engine::World::Current();
     if (!world || world->Headless()) {
         ServiceResults::Post(std::move(done));
         return;
@@ -35,7 +35,7 @@ void LocalStoreReview::LaunchReviewFlow(const std::string& reviewInfo, std::func
     // when they close it, whatever they chose.
     SimulatedReviewSheet* sheet = SimulatedReviewSheet::Build(*world);
     sheet->onDone = [done = std::move(done)](int stars) mutable {
-        Json answer = Json::object();
+        engine::Json answer = engine::Json::object();
         answer["kind"] = "dismissed";
         answer["stars"] = stars;
         JsonLinesFile(kFileName).Append(answer);
@@ -43,4 +43,4 @@ void LocalStoreReview::LaunchReviewFlow(const std::string& reviewInfo, std::func
     };
 }
 
-}  // namespace engine
+}  // namespace outside

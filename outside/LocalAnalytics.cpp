@@ -1,12 +1,12 @@
-#include "engine/services/LocalAnalytics.h"
+#include "outside/LocalAnalytics.h"
 
-#include "engine/services/ServiceResults.h"
+#include "outside/ServiceResults.h"
 
-namespace engine {
+namespace outside {
 namespace {
 
-Json Record(std::string_view kind) {
-    Json record = Json::object();
+engine::Json Record(std::string_view kind) {
+    engine::Json record = engine::Json::object();
     record["kind"] = std::string(kind);
     return record;
 }
@@ -57,9 +57,9 @@ void LocalEventAnalytics::CheckDependencies(std::function<void(DependencyStatus)
 
 void LocalEventAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     if (!collecting_) return;
-    Json record = Record("event");
+    engine::Json record = Record("event");
     record["name"] = std::string(name);
-    Json params = Json::object();
+    engine::Json params = engine::Json::object();
     for (const auto& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     record["parameters"] = std::move(params);
     file_.Append(record);
@@ -79,14 +79,14 @@ void LocalProgressionAnalytics::RequestTrackingAuthorization(std::function<void(
 }
 
 void LocalProgressionAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view name) {
-    Json record = Record("progression");
+    engine::Json record = Record("progression");
     record["status"] = ProgressionName(status);
     record["name"] = std::string(name);
     file_.Append(record);
 }
 
 void LocalProgressionAnalytics::DesignEvent(std::string_view name) {
-    Json record = Record("design");
+    engine::Json record = Record("design");
     record["name"] = std::string(name);
     file_.Append(record);
 }
@@ -107,7 +107,7 @@ void LocalAppEvents::ActivateApp() {
 void LocalAttribution::Start(const std::string& appToken, bool production,
                              std::function<void(const AttributionRecord&)> onAttributionChanged) {
     started_ = true;
-    Json record = Record("start");
+    engine::Json record = Record("start");
     // The token is a credential: it is never written out in clear.
     record["appTokenSet"] = !appToken.empty();
     record["environment"] = production ? "production" : "sandbox";
@@ -118,7 +118,7 @@ void LocalAttribution::Start(const std::string& appToken, bool production,
 }
 
 void LocalAttribution::TrackAdRevenue(const AdRevenueRecord& r) {
-    Json record = Record("ad_revenue");
+    engine::Json record = Record("ad_revenue");
     record["source"] = r.source;
     record["revenue"] = r.revenue;
     record["currency"] = r.currency;
@@ -128,4 +128,4 @@ void LocalAttribution::TrackAdRevenue(const AdRevenueRecord& r) {
     file_.Append(record);
 }
 
-}  // namespace engine
+}  // namespace outside

@@ -1,4 +1,4 @@
-#include "engine/services/LocalRemoteConfig.h"
+#include "outside/LocalRemoteConfig.h"
 
 #include <cstdio>
 
@@ -6,33 +6,33 @@
 #include "engine/io/Files.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/log/Log.h"
-#include "engine/services/ServiceResults.h"
+#include "outside/ServiceResults.h"
 
-namespace engine {
+namespace outside {
 namespace {
 
 std::string DefaultText(const RemoteDefault& value) {
     struct Visitor {
         std::string operator()(const std::string& s) const { return s; }
         std::string operator()(int64_t v) const { return std::to_string(v); }
-        std::string operator()(double v) const { return DumpJson(Json(v)); }
+        std::string operator()(double v) const { return engine::DumpJson(engine::Json(v)); }
         std::string operator()(bool v) const { return v ? "true" : "false"; }
     };
     return std::visit(Visitor{}, value);
 }
 
-std::string ValueText(const Json& value) {
+std::string ValueText(const engine::Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
-    return DumpJson(value);
+    return engine::DumpJson(value);
 }
 
 // The values of the file. A file that is missing, cannot be read or is not
 // a JSON object is a server that did not answer: `problem` says why.
 std::map<std::string, std::string, std::less<>> ReadServerValues(std::string& problem) {
     std::map<std::string, std::string, std::less<>> values;
-    auto file = DataFolder::File(LocalRemoteConfig::kFileName);
-    ReadResult read = Files::Read(file);
+    auto file = engine::DataFolder::File(LocalRemoteConfig::kFileName);
+    engine::ReadResult read = engine::Files::Read(file);
     if (read.Missing()) {
         problem = "no " + file.string();
         return values;
@@ -41,7 +41,7 @@ std::map<std::string, std::string, std::less<>> ReadServerValues(std::string& pr
         problem = file.string() + " cannot be read (" + read.error + ")";
         return values;
     }
-    JsonParseResult parsed = ParseJson(read.contents);
+    engine::JsonParseResult parsed = engine::ParseJson(read.contents);
     if (!parsed.ok)
         problem = file.string() + " is malformed (" + parsed.error + ")";
     else if (!parsed.value.is_object())
@@ -93,4 +93,4 @@ RemoteConfigValue LocalRemoteConfig::GetValue(std::string_view key) const {
     return {};
 }
 
-}  // namespace engine
+}  // namespace outside

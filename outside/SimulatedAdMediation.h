@@ -7,11 +7,14 @@
 #include <utility>
 
 #include "engine/scene/Ref.h"
-#include "engine/services/AdMediation.h"
+#include "outside/AdMediation.h"
 
 namespace engine {
-
 class SceneObject;
+}  // namespace engine
+
+namespace outside {
+
 class SimulatedAdView;
 
 // The local stand-in for the mediation service. With a window, every load
@@ -42,7 +45,7 @@ public:
     bool IsReady(AdFormat format, const std::string& adUnitId) const override;
     void Show(AdFormat format, const std::string& adUnitId, const std::string& placement) override;
     void CreateBanner(const std::string& adUnitId) override;
-    void SetBannerBackground(const std::string& adUnitId, Color color) override;
+    void SetBannerBackground(const std::string& adUnitId, engine::Color color) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
     void OpenDebugger() override;
@@ -74,8 +77,8 @@ private:
     std::set<std::pair<int, std::string>> loading_;
     std::set<std::string> banners_;
     bool bannerVisible_ = false;
-    Ref<SceneObject> bannerObject_;
-    Ref<SimulatedAdView> view_;
+    engine::Ref<engine::SceneObject> bannerObject_;
+    engine::Ref<SimulatedAdView> view_;
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -6,7 +6,7 @@
 
 #include "engine/io/JsonRecord.h"
 
-namespace engine {
+namespace outside {
 
 // A log of records kept as one compact JSON object per line in a file of the
 // data folder. The local service stand-ins write what the real services would
@@ -16,9 +16,9 @@ public:
     explicit JsonLinesFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
     // A failed write is logged once per file; the game goes on.
-    void Append(const Json& record);
+    void Append(const engine::Json& record);
     // Every record in order; lines that do not parse are skipped.
-    std::vector<Json> ReadAll() const;
+    std::vector<engine::Json> ReadAll() const;
     const std::string& FileName() const { return fileName_; }
 
 private:
@@ -26,4 +26,4 @@ private:
     bool warned_ = false;
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/services/AdMediation.h"
-#include "engine/services/AnalyticsServices.h"
-#include "engine/services/RemoteConfigService.h"
-#include "engine/services/StoreReview.h"
+#include "outside/AdMediation.h"
+#include "outside/AnalyticsServices.h"
+#include "outside/RemoteConfigService.h"
+#include "outside/StoreReview.h"
 
-namespace engine {
+namespace outside {
 
 // The outside services the game talks to, process-wide. Each is a local
 // stand-in unless the program or a test installs another implementation.
@@ -34,4 +34,4 @@ public:
     static void ResetForTests();
 };
 
-}  // namespace engine
+}  // namespace outside

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "engine/services/RemoteConfigService.h"
+#include "outside/RemoteConfigService.h"
 
-namespace engine {
+namespace outside {
 
 // The local stand-in for the remote-configuration service: the "server"
 // values are the members of a JSON object in a file of the data folder
@@ -34,4 +34,4 @@ private:
     std::chrono::system_clock::time_point lastFetch_{};
 };
 
-}  // namespace engine
+}  // namespace outside

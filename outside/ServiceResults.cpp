@@ -1,4 +1,4 @@
-#include "engine/services/ServiceResults.h"
+#include "outside/ServiceResults.h"
 
 #include <deque>
 #include <mutex>
@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineSystem.h"
 
-namespace engine {
+namespace outside {
 namespace {
 
 // Static initialisation runs on the main thread.
@@ -33,17 +33,17 @@ void ServiceResults::Post(std::function<void()> result) {
         Queue().push_back(std::move(result));
     }
     if (std::this_thread::get_id() == kMainThread)
-        if (World* world = World::Current()) world->Get<ServiceResultPump>();
+        if (engine::World* world = engine::World::Current()) world->Get<ServiceResultPump>();
 }
 
 void ServiceResults::PostAfter(double seconds, std::function<void()> result) {
-    World* world = World::Current();
+    engine::World* world = engine::World::Current();
     if (seconds <= 0 || !world) {
         Post(std::move(result));
         return;
     }
-    world->Get<RoutineSystem>().CallAfterUnscaled(nullptr, seconds,
-                                                  [r = std::move(result)]() mutable { Post(std::move(r)); });
+    world->Get<engine::RoutineSystem>().CallAfterUnscaled(
+        nullptr, seconds, [r = std::move(result)]() mutable { Post(std::move(r)); });
 }
 
 size_t ServiceResults::Drain() {
@@ -57,7 +57,7 @@ size_t ServiceResults::Drain() {
         try {
             result();
         } catch (const std::exception& e) {
-            Log::Error(std::string("a service result failed: ") + e.what());
+            engine::Log::Error(std::string("a service result failed: ") + e.what());
         }
     }
     return batch.size();
@@ -73,4 +73,4 @@ void ServiceResults::ClearForTests() {
     Queue().clear();
 }
 
-}  // namespace engine
+}  // namespace outside

@@ -1,10 +1,10 @@
-#include "engine/services/RemoteConfigValue.h"
+#include "outside/RemoteConfigValue.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-namespace engine {
+namespace outside {
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -43,4 +43,4 @@ bool RemoteConfigValue::AsBool() const {
     return s == "true" || s == "1" || s == "yes" || s == "y" || s == "on" || s == "t";
 }
 
-}  // namespace engine
+}  // namespace outside

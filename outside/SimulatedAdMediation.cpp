@@ -1,11 +1,11 @@
-#include "engine/services/SimulatedAdMediation.h"
+#include "outside/SimulatedAdMediation.h"
 
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/ServiceResults.h"
-#include "engine/services/SimulatedAdView.h"
+#include "outside/ServiceResults.h"
+#include "outside/SimulatedAdView.h"
 
-namespace engine {
+namespace outside {
 namespace {
 
 const char* FormatName(AdFormat format) {
@@ -28,7 +28,7 @@ void Call(const F& handler, Args&&... args) {
 }  // namespace
 
 bool SimulatedAdMediation::HasView() {
-    World* world = World::Current();
+    engine::World* world = engine::World::Current();
     return world && !world->Headless();
 }
 
@@ -81,7 +81,7 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& adUnitId, co
     }
     Call(handlers_[Index(format)].displayed, adUnitId, info);
     Call(revenue_[Index(format)], adUnitId, info);
-    World* world = World::Current();
+    engine::World* world = engine::World::Current();
     if (!HasView() || !world) {
         ServiceResults::Post(
             Guarded([this, format, adUnitId, info] { Finish(format, adUnitId, info, true); }));
@@ -111,14 +111,14 @@ void SimulatedAdMediation::CreateBanner(const std::string& adUnitId) {
     banners_.insert(adUnitId);
 }
 
-void SimulatedAdMediation::SetBannerBackground(const std::string&, Color) {}
+void SimulatedAdMediation::SetBannerBackground(const std::string&, engine::Color) {}
 
 void SimulatedAdMediation::ShowBanner(const std::string& adUnitId) {
     if (!banners_.count(adUnitId) || bannerVisible_) return;
     bannerVisible_ = true;
     AdInfo info = Info(adUnitId, {});
     Call(revenue_[Index(AdFormat::Banner)], adUnitId, info);
-    if (World* world = World::Current(); world && HasView())
+    if (engine::World* world = engine::World::Current(); world && HasView())
         bannerObject_ = SimulatedAdView::BuildBanner(*world, "Banner ad");
 }
 
@@ -130,9 +130,9 @@ void SimulatedAdMediation::HideBanner(const std::string& adUnitId) {
 }
 
 void SimulatedAdMediation::OpenDebugger() {
-    Log::Info(std::string("ad mediation (local stand-in): ") + (started_ ? "started" : "not started") + ", " +
-              std::to_string(ready_.size()) + " ad(s) loaded, banner " +
-              (bannerVisible_ ? "shown" : "hidden"));
+    engine::Log::Info(std::string("ad mediation (local stand-in): ") +
+                      (started_ ? "started" : "not started") + ", " + std::to_string(ready_.size()) +
+                      " ad(s) loaded, banner " + (bannerVisible_ ? "shown" : "hidden"));
 }
 
-}  // namespace engine
+}  // namespace outside

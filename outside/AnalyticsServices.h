@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-namespace engine {
+namespace outside {
 
 // A typed event parameter: text, 64-bit integer or double.
 struct AnalyticsParameter {
@@ -98,4 +98,4 @@ public:
     virtual void TrackAdRevenue(const AdRevenueRecord& record) = 0;
 };
 
-}  // namespace engine
+}  // namespace outside
