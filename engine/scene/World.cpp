@@ -1,7 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <map>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/log/Log.h"
 
@@ -10,16 +10,18 @@ namespace {
 
 World* g_current = nullptr;
 
+// Looked up by a view of the name, with no string made for it: templates are
+// instantiated many times a second.
 template <class Builder>
-std::unordered_map<std::string, Builder>& Registry() {
-    static std::unordered_map<std::string, Builder> map;
+std::map<std::string, Builder, std::less<>>& Registry() {
+    static std::map<std::string, Builder, std::less<>> map;
     return map;
 }
 
 template <class Builder>
 const Builder* FindIn(std::string_view name) {
     auto& map = Registry<Builder>();
-    auto it = map.find(std::string(name));
+    auto it = map.find(name);
     return it == map.end() ? nullptr : &it->second;
 }
 
@@ -125,10 +127,11 @@ SceneObject* World::Instantiate(std::string_view templateName, SceneObject* pare
 
 void World::EndConstruction() {
     if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
-    std::vector<Component*> built;
+    std::vector<Component*> built = spareComponents_.Take();
     built.swap(constructed_);
     for (Component* c : built)
         if (!c->destroying_ && !c->created_ && c->owner_->ActiveInHierarchy()) WakeComponent(*c);
+    spareComponents_.Give(std::move(built));
 }
 
 void World::ComponentAttached(Component& c) {
@@ -247,9 +250,9 @@ void World::FreeObject(SceneObject& o) {
 void World::FlushDestroyed() {
     // Destroyed hooks may destroy more; keep going until nothing is left.
     while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
-        std::vector<Component*> components;
+        std::vector<Component*> components = spareComponents_.Take();
         components.swap(destroyedComponents_);
-        std::vector<SceneObject*> objects;
+        std::vector<SceneObject*> objects = spareObjects_.Take();
         objects.swap(destroyedObjects_);
 
         // Anything under a destroyed ancestor is freed with that ancestor.
@@ -277,7 +280,15 @@ void World::FlushDestroyed() {
             }
         }
         for (SceneObject* o : objects) FreeObject(*o);
+        spareComponents_.Give(std::move(components));
+        spareObjects_.Give(std::move(objects));
     }
+}
+
+void World::RestartObject(SceneObject& o) {
+    for (auto& c : o.components_)
+        if (!c->enableCalled_ && !c->startQueued_) c->started_ = false;
+    for (auto& child : o.children_) RestartObject(*child);
 }
 
 SceneObject* World::FindObject(std::string_view name) const {
@@ -369,7 +380,7 @@ void World::AdvanceAsyncLoads() {
 
 void World::RunPendingStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> batch;
+    std::vector<Component*> batch = spareComponents_.Take();
     batch.swap(pendingStart_);
     for (Component* c : batch) {
         if (c->destroying_) continue;
@@ -381,6 +392,7 @@ void World::RunPendingStarts() {
         c->started_ = true;
         Guard(*c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
     }
+    spareComponents_.Give(std::move(batch));
 }
 
 template <class F>

@@ -117,6 +117,10 @@ public:
     void Destroy(Component* component);
     // Frees what was destroyed now rather than at the end of the frame.
     void FlushDestroyed();
+    // A switched-off object that is kept for reuse (a pooled one) starts over:
+    // once enabled again, its components and its children's run their
+    // first-frame hooks again, as a new copy's would.
+    void RestartObject(SceneObject& object);
 
     // Hooks of objects made between Begin and End run at End, so a builder can
     // wire a whole tree before any of it wakes up.
@@ -241,6 +245,28 @@ private:
     };
     static constexpr int kAllList = 0, kPhysicsList = 1, kFrameList = 2, kLateList = 3;
     TickList lists_[4];
+    // Lists handed over for a batch come back emptied with their room kept, so
+    // that a frame's hand-offs allocate nothing; a nested hand-off (a hook that
+    // builds or destroys more) takes a list of its own.
+    template <class T>
+    class SpareLists {
+    public:
+        std::vector<T> Take() {
+            if (spare_.empty()) return {};
+            std::vector<T> list = std::move(spare_.back());
+            spare_.pop_back();
+            return list;
+        }
+        void Give(std::vector<T>&& list) {
+            list.clear();
+            spare_.push_back(std::move(list));
+        }
+
+    private:
+        std::vector<std::vector<T>> spare_;
+    };
+    SpareLists<Component*> spareComponents_;
+    SpareLists<SceneObject*> spareObjects_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> constructed_;
     int constructionDepth_ = 0;
