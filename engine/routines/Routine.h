@@ -1,12 +1,14 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "engine/scene/SmallBlocks.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
@@ -99,6 +101,10 @@ public:
         routinedetail::Record* record = nullptr;  // of the started routine at the root
         std::coroutine_handle<> continuation;     // the routine awaiting this one
         std::exception_ptr error;
+
+        // A routine is started for every shot and effect: frames are kept for reuse.
+        static void* operator new(std::size_t size) { return SmallBlocks::Take(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { SmallBlocks::Give(p, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

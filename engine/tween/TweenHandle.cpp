@@ -92,9 +92,10 @@ void TweenRef::SetLoopsImpl(int loops, LoopType type) {
     });
 }
 
-void TweenRef::SetIdImpl(std::string id) {
+// Copied into the slot's own string, whose room a recycled slot keeps.
+void TweenRef::SetIdImpl(std::string_view id) {
     WithSlot(system_, [&](TweenSystem& s) {
-        if (auto* slot = s.Resolve(*this)) slot->id = std::move(id);
+        if (auto* slot = s.Resolve(*this)) slot->id.assign(id);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/routines/LifeLink.h"
 #include "engine/tween/Ease.h"
@@ -62,7 +63,7 @@ protected:
     void SetEaseImpl(Ease ease);
     void SetDelayImpl(float seconds);
     void SetLoopsImpl(int loops, LoopType type);
-    void SetIdImpl(std::string id);
+    void SetIdImpl(std::string_view id);
     void SetLinkImpl(LifeLink link);
     void SetUnscaledImpl(bool unscaled);
     void SetRelativeImpl(bool relative);
@@ -99,8 +100,8 @@ public:
         return self();
     }
     // TweenSystem::Kill(id) finds the tween by this.
-    Self& SetId(std::string id) {
-        SetIdImpl(std::move(id));
+    Self& SetId(std::string_view id) {
+        SetIdImpl(id);
         return self();
     }
     // The tween is killed (OnKill runs) when the object is destroyed.

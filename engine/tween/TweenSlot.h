@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ inline constexpr uint32_t kNoSlot = 0xffffffffu;
 class Target {
 public:
     virtual ~Target() = default;
+    // A game makes and ends tweens many times a second: freed targets wait on
+    // lists by size for the next tween of that size instead of going back to
+    // the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
     // False once the animated object is gone: the tween then ends quietly.
     virtual bool Alive() const { return true; }
     virtual void Capture(bool relative, bool from) = 0;

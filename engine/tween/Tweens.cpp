@@ -1,12 +1,21 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/SmallBlocks.h"
 #include "engine/tween/TweenSlot.h"
 #include "engine/tween/TweenTargets.h"
 
 namespace engine {
 
 using namespace tweendetail;
+
+void* Target::operator new(std::size_t size) {
+    return SmallBlocks::Take(size);
+}
+
+void Target::operator delete(void* p, std::size_t size) noexcept {
+    SmallBlocks::Give(p, size);
+}
 
 // --- the builders of TweenSystem ---
 
