@@ -208,17 +208,26 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
 }
 
 std::string Decimal::ToString() const {
-    std::string digits;
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+void Decimal::AppendTo(std::string& out) const {
+    // 39 digits of a 128-bit magnitude, or 28 places and the whole digit,
+    // plus the point and the sign.
+    char buffer[48];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
     Magnitude m = magnitude_;
+    int written = 0;
     do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+        *--p = static_cast<char>('0' + static_cast<int>(m % 10));
         m /= 10;
-    } while (m != 0);
-    if (static_cast<int>(digits.size()) <= scale_)
-        digits.insert(0, static_cast<std::size_t>(scale_ + 1) - digits.size(), '0');
-    if (scale_ > 0) digits.insert(digits.size() - static_cast<std::size_t>(scale_), ".");
-    if (negative_) digits.insert(0, "-");
-    return digits;
+        if (++written == scale_) *--p = '.';
+    } while (m != 0 || written <= scale_);
+    if (negative_) *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 }  // namespace KivCore

@@ -58,6 +58,8 @@ public:
 
     // Invariant text with every place the scale holds: "-12.50", "0.005", "1000".
     std::string ToString() const;
+    // The same text appended to `out`, with no string of its own.
+    void AppendTo(std::string& out) const;
 
 private:
     static int Compare(const Decimal& a, const Decimal& b);

@@ -38,9 +38,11 @@ void AbbreviateInto(std::string& builder, const ConvertTable& table, const Decim
     Decimal whole = value.Floor();
     Decimal fraction = value - whole;
 
-    std::string fractionText;
+    // Reused: amounts are formatted many times a second.
+    static std::string fractionText;
+    fractionText.clear();
     if (fraction > Decimal(0)) {
-        fractionText = fraction.ToString();
+        fraction.AppendTo(fractionText);
         fractionText.erase(0, fractionText.find_first_not_of('0'));
         if (fractionText.size() > 2) {
             fractionText.resize(3);
@@ -56,7 +58,7 @@ void AbbreviateInto(std::string& builder, const ConvertTable& table, const Decim
         }
     }
 
-    builder += whole.ToString();
+    whole.AppendTo(builder);
     builder += fractionText;
     if (twoDigit && fractionText.size() == 2) builder += '0';
     builder += suffix;

@@ -26,11 +26,16 @@ public:
         std::erase_if(entries_, [](const auto& e) { return !e->state->Alive(); });
         // A handler may subscribe or set the value again: walk a snapshot and
         // stop once a later change has taken over.
-        auto snapshot = entries_;
+        // The snapshot reuses the room of the last walk (a nested walk makes its own).
+        std::vector<std::shared_ptr<Entry>> snapshot;
+        snapshot.swap(spareSnapshot_);
+        snapshot.assign(entries_.begin(), entries_.end());
         for (auto& entry : snapshot) {
-            if (!(value_ == value)) return;
+            if (!(value_ == value)) break;
             if (entry->state->Alive()) entry->handler(value_);
         }
+        snapshot.clear();
+        spareSnapshot_.swap(snapshot);
     }
     Subscription Subscribe(std::function<void(const T&)> handler) {
         auto state = std::make_shared<SubscriptionState>();
@@ -50,6 +55,7 @@ private:
     };
     T value_;
     std::vector<std::shared_ptr<Entry>> entries_;
+    std::vector<std::shared_ptr<Entry>> spareSnapshot_;
 };
 
 }  // namespace engine
