@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -38,7 +40,9 @@ public:
         : _template(std::move(pooledObject)), world_(world) {
         if (!world_) throw std::logic_error("Pool of '" + _template + "' needs a running world");
         for (int i = 0; i < numToSpawn; ++i) Spawn();
+        Live().emplace(id_, this);
     }
+    ~GenericPool() override { Live().erase(id_); }
     GenericPool(const GenericPool&) = delete;
     GenericPool& operator=(const GenericPool&) = delete;
 
@@ -73,9 +77,10 @@ public:
             }
         }
         t->Owner().SetActive(true);
-        std::weak_ptr<GenericPool*> self = self_;
-        t->BuildPoolObject([self](T* returned) {
-            if (auto pool = self.lock()) (*pool)->Push(returned);
+        // The callback names the pool by its number, which fits the callback's
+        // own room: a pull allocates nothing.
+        t->BuildPoolObject([id = id_](T* returned) {
+            if (GenericPool* pool = Find(id)) pool->Push(returned);
         });
         if (PullAction) PullAction(t);
         return t;
@@ -107,11 +112,26 @@ private:
         return t;
     }
 
+    // Return callbacks reach the pool only while it exists: they look it up
+    // by a number that is never given to another pool. Never freed, so that a
+    // pool held in a static may still leave it at exit.
+    static std::unordered_map<uint64_t, GenericPool*>& Live() {
+        static auto* live = new std::unordered_map<uint64_t, GenericPool*>;
+        return *live;
+    }
+    static GenericPool* Find(uint64_t id) {
+        auto it = Live().find(id);
+        return it == Live().end() ? nullptr : it->second;
+    }
+    static uint64_t NextId() {
+        static uint64_t next = 0;
+        return ++next;
+    }
+
     std::vector<engine::Ref<T>> _poolStack;
     std::string _template;
     engine::World* world_;
-    // Return callbacks reach the pool only while it exists.
-    std::shared_ptr<GenericPool*> self_ = std::make_shared<GenericPool*>(this);
+    uint64_t id_ = NextId();
 };
 
 }  // namespace KivExtras
