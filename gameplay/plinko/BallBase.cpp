@@ -81,7 +81,33 @@ void BallBase::UpgradeLevel(int value) {
 
 void BallBase::Dispose() {
     RemoveFirst(BallStatic::ActiveBallList, this);
+    if (returnAction_ && !Owner().IsDestroying()) {
+        ReturnPoolObject();
+        if (!Owner().ActiveSelf()) {
+            ResetForReuse();
+            return;
+        }
+    }
+    // No pool took it (or none is left).
     GetWorld().Destroy(&Owner());
+}
+
+void BallBase::ResetForReuse() {
+    // What was linked to the ball would have ended with it.
+    GetWorld().Get<engine::TweenSystem>().KillLinkedTo(Owner());
+    Data.reset();
+    CanHit = false;
+    StartLevel = 0;
+    UpgradedLevel = 0;
+    IsClone = false;
+    EnableInteraction();
+    if (auto* t = trail.Get()) t->Clear();
+    // The template's pose: a body made where the ball last was would enter
+    // the physics world's search tree elsewhere than a new ball's does.
+    engine::Transform& t = GetTransform();
+    t.SetLocalPosition(engine::Vec3{});
+    t.SetLocalRotation(engine::Quat{});
+    t.SetLocalScale(engine::Vec3::One());
 }
 
 void BallBase::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/physics/Collider.h"
@@ -7,12 +8,14 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
 #include "gameplay/plinko/BallData.h"
+#include "services/pools/IPool.h"
 
 namespace Project {
 
 // A ball in play. Its motion is the physics engine's alone; the ball keeps its
-// level, its hit gate and its place in BallStatic's active list.
-class BallBase : public engine::Component {
+// level, its hit gate and its place in BallStatic's active list. Balls come
+// from pools, one per template, and go back to them when disposed.
+class BallBase : public engine::Component, public KivExtras::IPoolObject<BallBase> {
 public:
     engine::Ref<engine::RigidBody> rb;
     engine::Ref<engine::TrailRenderer> trail;
@@ -41,12 +44,26 @@ public:
     int GetLevel() const;
     int GetMoney() const;
     void UpgradeLevel(int value);
-    // Leaves the active list at once; the object goes at the end of the frame.
-    // A second call does nothing more.
+    // Leaves the active list at once and is switched off: a pooled ball goes
+    // back to its pool, any other is freed at the end of the frame. A second
+    // call does nothing more.
     void Dispose();
+
+    void BuildPoolObject(std::function<void(BallBase*)> returnAction) override {
+        returnAction_ = std::move(returnAction);
+    }
+    void ReturnPoolObject() override {
+        if (returnAction_) returnAction_(this);
+    }
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // What a new copy of the template would be, for the ball's next shot.
+    void ResetForReuse();
+
+    std::function<void(BallBase*)> returnAction_;
 };
 
 // The ball lookup rule: a collider belongs to a ball when it has an attached

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "core/util/ColorExtension.h"
 #include "engine/assets/AssetStore.h"
@@ -10,6 +11,7 @@
 #include "gameplay/plinko/BallBase.h"
 #include "gameplay/plinko/BallManager.h"
 #include "gameplay/plinko/BoardPieces.h"
+#include "services/pools/TemplatePools.h"
 
 namespace Project {
 namespace {
@@ -39,24 +41,15 @@ BallBase* BallCatalog::GetSpawnedBall(int level) const {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
     engine::SceneObject* root = BallManager::Instance ? BallManager::Instance->BallRoot() : nullptr;
-    // Built inside an open construction and deactivated before it closes, so
-    // the ball wakes only when its spawner activates it, with no physics body
-    // made and dropped in between.
-    world->BeginConstruction();
-    engine::SceneObject* object = nullptr;
+    // A ball comes switched off: it wakes only when its spawner activates it,
+    // with no physics body made and dropped in between.
+    BallBase* ball = nullptr;
     try {
-        object = world->Instantiate(data->BallTemplate(), root);
-        if (object) object->SetActive(false);
-    } catch (...) {
-        world->EndConstruction();
-        throw;
-    }
-    world->EndConstruction();
-    if (!object) return nullptr;
-    auto* ball = object->GetComponent<BallBase>();
-    if (!ball) {
-        engine::Log::Error("ball template '" + data->BallTemplate() + "' has no BallBase");
-        world->Destroy(object);
+        ball = world->Get<KivExtras::TemplatePools<BallBase>>().Pull(data->BallTemplate(), root, false);
+    } catch (const std::logic_error&) {
+        // An unknown template was reported where it was looked up.
+        if (engine::Templates::Has(data->BallTemplate()))
+            engine::Log::Error("ball template '" + data->BallTemplate() + "' has no BallBase");
         return nullptr;
     }
     ball->Build(*data, level);

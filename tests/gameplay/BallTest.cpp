@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "gameplay/plinko/FailSafe.h"
+#include "services/pools/TemplatePools.h"
 #include "tests/gameplay/BallBoardFixture.h"
 
 using namespace Project;
@@ -95,16 +96,28 @@ TEST_F(BallTest, SpawnedBallIsBuiltInactiveAndJoinsTheActiveListWhenActivated) {
 TEST_F(BallTest, DisposeLeavesTheListAtOnceAndTwiceDoesNoHarm) {
     BallBase* a = Drop(0, {0, 0});
     BallBase* b = Drop(1, {1, 0});
-    engine::Ref<BallBase> ref(a);
+    auto& pools = world.Get<KivExtras::TemplatePools<BallBase>>();
+    const std::string look = a->Data->BallTemplate();
     a->Dispose();
     ASSERT_EQ(BallStatic::ActiveBallList.size(), 1u);
     EXPECT_EQ(BallStatic::ActiveBallList[0], b);
-    EXPECT_TRUE(ref);  // still there until the end of the frame
-    EXPECT_TRUE(a->Owner().IsDestroying());
+    // Switched off at once and back in its pool, its body gone from the physics world.
+    EXPECT_FALSE(a->Owner().ActiveInHierarchy());
+    EXPECT_EQ(a->rb->Box2DBody(), nullptr);
+    EXPECT_EQ(pools.PooledCount(look), 1);
     a->Dispose();
     EXPECT_EQ(BallStatic::ActiveBallList.size(), 1u);
+    EXPECT_EQ(pools.PooledCount(look), 1);
     world.Step(1.0 / 60);
-    EXPECT_FALSE(ref);
+    // The next ball of that look is the same one, as new: no level, no hit gate, unit scale.
+    BallBase* again = BallStatic::BallCatalog->GetSpawnedBall(0);
+    EXPECT_EQ(again, a);
+    EXPECT_EQ(pools.PooledCount(look), 0);
+    EXPECT_FALSE(again->Owner().ActiveSelf());
+    EXPECT_EQ(again->UpgradedLevel, 0);
+    EXPECT_FALSE(again->IsClone);
+    EXPECT_EQ(again->GetTransform().LocalScale(), engine::Vec3::One());
+    EXPECT_NE(BallStatic::BallCatalog->GetSpawnedBall(0), a);
 }
 
 TEST_F(BallTest, CloneTakesLevelsPlaceAndMotionOfItsSource) {
@@ -187,8 +200,8 @@ TEST_F(BallTest, FailSafeRemovesStraysButNotBallsInTheirHitDelay) {
     EXPECT_TRUE(freshRef);
     world.StepSeconds(1.2);
     EXPECT_TRUE(fresh->CanHit);
-    EXPECT_FALSE(strayRef);
-    EXPECT_TRUE(freshRef);  // fell through while it could not be hit
+    EXPECT_FALSE(stray->Owner().ActiveInHierarchy());  // back in its pool
+    EXPECT_TRUE(fresh->Owner().ActiveInHierarchy());   // fell through while it could not be hit
     EXPECT_LT(fresh->GetTransform().Position().y, -4);
     EXPECT_LT(crate->GetTransform().Position().y, -4);
     EXPECT_EQ(Coins(), 0);

@@ -162,13 +162,13 @@ TEST_F(CollectorTest, BallInACollectorPaysCoinsAndExperienceShowsTheAmountAndIsG
     EXPECT_EQ(Coins(), 5);
     EXPECT_EQ(Exp(), 5);
     EXPECT_TRUE(BallStatic::ActiveBallList.empty());
-    EXPECT_TRUE(ball->Owner().IsDestroying());
+    EXPECT_FALSE(ball->Owner().ActiveInHierarchy());  // back in its pool
     ASSERT_EQ(SpawnedNumbers().size(), 1u);
     world.Step(1.0 / 60);
     ASSERT_TRUE(SpawnedNumbers()[0]);
     EXPECT_EQ(SpawnedNumbers()[0]->number, 5);
     EXPECT_EQ(SpawnedNumbers()[0]->DisplayText(), "+5" + KivCore::SpriteHelper::GetSpriteText("coin"));
-    EXPECT_FALSE(ref);
+    EXPECT_FALSE(ref->Owner().ActiveInHierarchy());
     // The coin record is written with every payout.
     EXPECT_TRUE(std::filesystem::exists(dataDir.File(std::string(KivExtras::StockSave::SavePath) + ".kiv")));
 }
