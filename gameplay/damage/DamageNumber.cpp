@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -9,6 +10,7 @@
 #include "core/util/NumberHelper.h"
 #include "engine/io/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "services/pools/TemplatePools.h"
 
 namespace Project {
 
@@ -23,8 +25,84 @@ std::unordered_map<std::string, engine::Ref<DamageNumber>>& Groups() {
 }  // namespace
 
 DamageNumber* DamageNumber::Spawn(engine::World& world, std::string_view templateName) {
-    engine::SceneObject* object = world.Instantiate(templateName);
-    return object ? object->GetComponent<DamageNumber>() : nullptr;
+    if (!engine::Templates::Has(templateName)) {
+        world.Instantiate(templateName);  // reports the unknown name
+        return nullptr;
+    }
+    try {
+        return world.Get<KivExtras::TemplatePools<DamageNumber>>().Pull(templateName, nullptr, true);
+    } catch (const std::logic_error&) {
+        return nullptr;  // a template without a number
+    }
+}
+
+void DamageNumber::BuildPoolObject(std::function<void(DamageNumber*)> returnAction) {
+    returnAction_ = std::move(returnAction);
+    if (!authored_) {
+        Keep(authored_.emplace());
+        return;
+    }
+    Restore(*authored_);
+}
+
+void DamageNumber::Keep(Authored& a) const {
+    a.number = number;
+    a.enableNumber = enableNumber;
+    a.enableLeftText = enableLeftText;
+    a.enableRightText = enableRightText;
+    a.leftText = leftText;
+    a.rightText = rightText;
+    a.spamGroup = spamGroup;
+    a.followedTarget = followedTarget;
+    a.lifetime = lifetime;
+    a.riseDistance = riseDistance;
+    a.durationFadeIn = durationFadeIn;
+    a.enableShakeFadeIn = enableShakeFadeIn;
+    a.shakeOffsetFadeIn = shakeOffsetFadeIn;
+    a.shakeFrequencyFadeIn = shakeFrequencyFadeIn;
+    a.enableRotateOverTime = enableRotateOverTime;
+    a.minRotateOverTime = minRotateOverTime;
+    a.maxRotateOverTime = maxRotateOverTime;
+    a.enableScaleOverTime = enableScaleOverTime;
+    a.durationFadeOut = durationFadeOut;
+    a.textColor = text ? text->GetColor() : engine::Color::White();
+}
+
+void DamageNumber::Restore(const Authored& a) {
+    number = a.number;
+    enableNumber = a.enableNumber;
+    enableLeftText = a.enableLeftText;
+    enableRightText = a.enableRightText;
+    leftText = a.leftText;
+    rightText = a.rightText;
+    spamGroup = a.spamGroup;
+    followedTarget = a.followedTarget;
+    lifetime = a.lifetime;
+    riseDistance = a.riseDistance;
+    durationFadeIn = a.durationFadeIn;
+    enableShakeFadeIn = a.enableShakeFadeIn;
+    shakeOffsetFadeIn = a.shakeOffsetFadeIn;
+    shakeFrequencyFadeIn = a.shakeFrequencyFadeIn;
+    enableRotateOverTime = a.enableRotateOverTime;
+    minRotateOverTime = a.minRotateOverTime;
+    maxRotateOverTime = a.maxRotateOverTime;
+    enableScaleOverTime = a.enableScaleOverTime;
+    durationFadeOut = a.durationFadeOut;
+    if (auto* t = text.Get()) t->SetColor(a.textColor);
+    age_ = 0;
+    rotateSpeed_ = 0;
+    followOffset_ = {};
+    engine::Transform& transform = GetTransform();
+    transform.SetLocalRotation(engine::Quat{});
+    transform.SetLocalScale(engine::Vec3::One());
+}
+
+void DamageNumber::Dispose() {
+    if (returnAction_ && !Owner().IsDestroying()) {
+        ReturnPoolObject();
+        if (!Owner().ActiveSelf()) return;
+    }
+    GetWorld().Destroy(&Owner());
 }
 
 DamageNumber* DamageNumber::Spawn(engine::World& world, std::string_view templateName, engine::Vec3 position,
@@ -49,17 +127,28 @@ void DamageNumber::SetFollowedTarget(engine::SceneObject* target) {
 
 std::string DamageNumber::DisplayText() const {
     std::string out;
+    AppendDisplayText(out);
+    return out;
+}
+
+void DamageNumber::AppendDisplayText(std::string& out) const {
     if (enableLeftText) out += leftText;
     if (enableNumber) {
         double rounded = std::round(static_cast<double>(number));
         out += KivCore::NumberHelper::ToAbbreviate(KivCore::Decimal(rounded), false);
     }
     if (enableRightText) out += rightText;
-    return out;
 }
 
+// Written over the label's own text, and only when it changed: numbers are
+// refreshed many times a second.
 void DamageNumber::Refresh() {
-    if (auto* t = text.Get()) t->SetText(DisplayText());
+    auto* t = text.Get();
+    if (!t) return;
+    static std::string shown;
+    shown.clear();
+    AppendDisplayText(shown);
+    if (t->text != shown) t->text.assign(shown);
 }
 
 void DamageNumber::Restart() {
@@ -80,7 +169,7 @@ void DamageNumber::OnFirstFrame() {
         if (showing && showing != this && !showing->IsDestroying()) {
             showing->SetNumber(showing->number + number);
             showing->Restart();
-            GetWorld().Destroy(&Owner());
+            Dispose();
             return;
         }
         groups[spamGroup] = engine::Ref<DamageNumber>(this);
@@ -92,7 +181,7 @@ void DamageNumber::OnFirstFrame() {
 void DamageNumber::OnFrame() {
     age_ += GetWorld().GetTime().Delta();
     if (age_ >= lifetime) {
-        GetWorld().Destroy(&Owner());
+        Dispose();
         return;
     }
     float t = std::clamp(age_ / std::max(lifetime, 1e-3f), 0.0f, 1.0f);

@@ -59,16 +59,19 @@ DamageNumber* DamageNumberManager::GetDamageNumber(NumberTypes targetType) {
 }
 
 std::optional<std::string> DamageNumberManager::GetLongNumber(int64_t value) {
-    int64_t bestKey = std::numeric_limits<int64_t>::max();
+    if (const std::string* found = FindLongNumber(value)) return *found;
+    return std::nullopt;
+}
+
+const std::string* DamageNumberManager::FindLongNumber(int64_t value) {
+    const std::string* best = nullptr;
     int64_t bestDistance = std::numeric_limits<int64_t>::max();
     for (const auto& pair : ValueBasedNumberDict.keyValuePairs) {
         int64_t distance = Distance(value, pair->key);
-        if (distance < bestDistance) bestKey = pair->key;
+        if (distance < bestDistance) best = &pair->value;
         bestDistance = std::min(bestDistance, distance);
     }
-    std::string found;
-    if (ValueBasedNumberDict.TryGetValue(bestKey, found)) return found;
-    return std::nullopt;
+    return best;
 }
 
 std::string& DamageNumberManager::SpamGroupOf(const DamageNumberInfo& info) {

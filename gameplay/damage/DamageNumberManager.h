@@ -55,6 +55,8 @@ public:
     // The template whose key is nearest the value (the first of equally near
     // ones); none when the table is empty.
     static std::optional<std::string> GetLongNumber(int64_t value);
+    // The same template, by reference into the table: no copy of the name.
+    static const std::string* FindLongNumber(int64_t value);
     static void ShowDamageNumber(const DamageNumberInfo& info);
     void ExecutedNUmber(const DamageNumberInfo& info);
 

@@ -82,7 +82,7 @@ int64_t BallCollector::Payout(int totalMultiplier, int64_t ballLevel, int bonusP
 void BallCollector::GiveMoney(engine::Vec3 position, BallBase& ball) {
     int64_t level = static_cast<int64_t>(ball.StartLevel) + ball.UpgradedLevel;
     int64_t amount = Payout(TotalMultiplier(), level, ShooterStatic::GetBonus(BonusTypes::BallValue));
-    if (std::optional<std::string> number = DamageNumberManager::GetLongNumber(amount))
+    if (const std::string* number = DamageNumberManager::FindLongNumber(amount))
         DamageNumber::Spawn(GetWorld(), *number, position, static_cast<float>(amount));
     Credit(amount);
 }

@@ -22,6 +22,7 @@
 #include "gameplay/plinko/BoardLayout.h"
 #include "gameplay/plinko/BoardPieces.h"
 #include "gameplay/shooters/ShooterStatic.h"
+#include "services/pools/TemplatePools.h"
 #include "services/stock/StockStatic.h"
 #include "tests/support/TempDataDir.h"
 
@@ -61,11 +62,11 @@ protected:
                                             return Project::BoardPieces::MakeBall(w, parent, look);
                                         });
         engine::Templates::Register(kRecordedNumber, [](engine::World& w, engine::SceneObject* parent) {
-            engine::SceneObject* o =
-                Project::BoardPieces::MakeCoinNumber(w, parent, 0.3f, engine::Color::White());
-            SpawnedNumbers().emplace_back(o->GetComponent<Project::DamageNumber>());
-            return o;
+            return Project::BoardPieces::MakeCoinNumber(w, parent, 0.3f, engine::Color::White());
         });
+        // Every number shown, new or reused from its pool.
+        world.Get<KivExtras::TemplatePools<Project::DamageNumber>>().PullAction =
+            [](Project::DamageNumber* n) { SpawnedNumbers().emplace_back(n); };
         for (int i = 0; i < 5; ++i) catalog.ballDataList.push_back(Data(i));
         for (int i = 5; i < 8; ++i) catalog.ballDataLoopList.push_back(Data(i));
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/util/Errors.h"
+#include "services/pools/TemplatePools.h"
 #include "tests/gameplay/BallBoardFixture.h"
 
 using namespace Project;
@@ -25,10 +26,13 @@ protected:
         BoardFixture::SetUp();
         KindNumbers().clear();
         engine::Templates::Register(kKindNumber, [](engine::World& w, engine::SceneObject* parent) {
-            engine::SceneObject* o = BoardPieces::MakeNoticeNumber(w, parent, engine::Color::White());
-            KindNumbers().emplace_back(o->GetComponent<DamageNumber>());
-            return o;
+            return BoardPieces::MakeNoticeNumber(w, parent, engine::Color::White());
         });
+        // Every copy of the kind template shown, new or reused from its pool.
+        world.Get<KivExtras::TemplatePools<DamageNumber>>().PullAction = [](DamageNumber* n) {
+            (n->Owner().Name() == "NoticeNumber" ? KindNumbers() : boardtest::SpawnedNumbers())
+                .emplace_back(n);
+        };
         numberManager->numberTemplateDict.Add(NumberTypes::Warning, kKindNumber);
         numberManager->numberTemplateDict.Add(NumberTypes::Damage, kKindNumber);
         numberManager->KAwake();
@@ -120,10 +124,30 @@ TEST_F(DamageNumberTest, NumbersOfOneGroupMergeAndEveryNumberGoesAway) {
     ASSERT_EQ(KindNumbers().size(), 3u);
     EXPECT_TRUE(KindNumbers()[0]);
     EXPECT_EQ(KindNumbers()[0]->number, 5);
-    EXPECT_FALSE(KindNumbers()[1]);
+    // The merged copy went back to its pool at once.
+    EXPECT_FALSE(KindNumbers()[1]->Owner().ActiveInHierarchy());
     EXPECT_EQ(KindNumbers()[2]->number, 4);
     world.StepSeconds(2);
     EXPECT_TRUE(world.FindAll<DamageNumber>().empty());
+    // Shown again, a pooled copy starts from the template, not from its last
+    // showing: a critical one leaves none of its animation to the next.
+    DamageNumberManager::DamageNumberInfo critical = Info(NumberTypes::Damage, 1);
+    critical.isCritical = true;
+    DamageNumberManager::ShowDamageNumber(critical);
+    world.StepSeconds(2);
+    DamageNumberManager::ShowDamageNumber(Info(NumberTypes::Warning, 6));
+    world.Step(1.0 / 60);
+    ASSERT_EQ(KindNumbers().size(), 5u);
+    EXPECT_EQ(KindNumbers()[4], KindNumbers()[3]);
+    const DamageNumber& again = *KindNumbers()[4];
+    EXPECT_TRUE(again.Owner().ActiveInHierarchy());
+    EXPECT_EQ(again.number, 6);
+    EXPECT_EQ(again.spamGroup, "coin_Warning");
+    EXPECT_FALSE(again.enableShakeFadeIn);
+    EXPECT_FALSE(again.enableRotateOverTime);
+    EXPECT_FLOAT_EQ(again.durationFadeOut, 0.3f);
+    EXPECT_LT(again.Age(), 0.05f);
+    EXPECT_EQ(again.GetTransform().LocalScale(), engine::Vec3::One());
 }
 
 TEST_F(DamageNumberTest, KindCopiesAndNoticesComeFromTheKindTable) {
