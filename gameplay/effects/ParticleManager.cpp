@@ -2,6 +2,7 @@
 
 #include "engine/routines/RoutineSystem.h"
 #include "engine/scene/World.h"
+#include "gameplay/effects/PooledEffect.h"
 
 namespace Project {
 
@@ -20,12 +21,12 @@ void ParticleManager::DestroyAfter(engine::SceneObject& object, double seconds) 
 engine::SceneObject* ParticleManager::ShootParticle(const std::string& particle, engine::Vec3 position,
                                                     float destroyTime, engine::SceneObject* parent) {
     if (particle.empty()) return nullptr;
-    engine::SceneObject* object = GetWorld().Instantiate(particle);
+    engine::SceneObject* object = PooledEffect::Show(GetWorld(), particle, nullptr);
     if (!object) return nullptr;
     engine::Transform& t = object->GetTransform();
     t.SetPosition(position);
     t.SetRotation(engine::Quat{});
-    DestroyAfter(*object, destroyTime);
+    PooledEffect::EndAfter(*object, destroyTime);
     if (parent) {
         t.SetParent(&parent->GetTransform(), true);
         t.SetLocalRotation(engine::Quat{});

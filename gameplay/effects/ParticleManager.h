@@ -18,8 +18,8 @@ public:
     std::string multiplyParticle;  // template shown for each ball a multiplier wall makes
 
     void KAwake() override;
-    // A copy of the template at position, destroyed after destroyTime seconds
-    // of game time; under parent (keeping its place, rotation cleared) when
+    // A copy of the template at position, gone after destroyTime seconds of
+    // game time (back to its pool when it has one); under parent (keeping its place, rotation cleared) when
     // given. Null for an empty or unknown template.
     engine::SceneObject* ShootParticle(const std::string& particle, engine::Vec3 position, float destroyTime,
                                        engine::SceneObject* parent);

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
+#include "gameplay/effects/PooledEffect.h"
 #include "gameplay/features/PlinkoFeature_Breakable.h"
 #include "gameplay/features/PlinkoFeature_MultiplierWall.h"
 #include "gameplay/features/PlinkoFeature_Portal.h"
@@ -185,7 +186,7 @@ SceneObject* FeaturePieces::MakeMultiplyParticle(World& world, SceneObject* pare
     ring->SetCircle(0.12f).SetOutline(0.04f, Color::FromHex(0x80DEEA));
     ring->filled = false;
     ring->order = kDrawFeatureText;
-    world.Get<engine::TweenSystem>().Scale(root->GetTransform(), 2.2f, 0.2f).SetLink(root);
+    root->AddComponent<PooledEffect>(2.2f, 0.2f);
     return root;
 }
 

@@ -36,14 +36,12 @@ void PlinkoFeature_MultiplierWall::PerformEffect() {
     engine::TextRenderer* text = multiplyText.Get();
     if (isHit || !text) return;
     isHit = true;
-    engine::Ref<PlinkoFeature_MultiplierWall> self(this);
+    // Linked to the wall's object, the tween is killed while the wall still exists.
     GetWorld()
         .Get<engine::TweenSystem>()
         .PunchScale(text->GetTransform(), engine::Vec3(kPunch, kPunch, kPunch), kPunchSeconds, 10, 1)
         .SetLink(Owner())
-        .OnKill([self] {
-            if (auto* wall = self.Get()) wall->isHit = false;
-        });
+        .OnKill([this] { isHit = false; });
 }
 
 }  // namespace Project

@@ -134,14 +134,19 @@ void ShooterBase::UpdateEmpowerFill() {
     int n = StatHandler->GetTotalStatValueRounded(KStatEnum::EmpowerCount);
     float target = n == 0 ? 0.0f : std::clamp(_shotBallCount / static_cast<float>(n), 0.0f, 1.0f);
     if (!loadingFillImage) return;
-    engine::Ref<engine::UiImage> image = loadingFillImage;
+    // Linked to the shooter, the tween ends with it: the callbacks may hold it plainly.
     _empowerFillTween = GetWorld()
                             .Get<engine::TweenSystem>()
-                            .To<float>([image] { return image ? image->FillAmount() : 0.0f; },
-                                       [image](float v) {
-                                           if (image) image->SetFillAmount(v);
-                                       },
-                                       target, kFillDuration)
+                            .To<float>(
+                                [this] {
+                                    engine::UiImage* image = loadingFillImage.Get();
+                                    return image ? image->FillAmount() : 0.0f;
+                                },
+                                [this](float v) {
+                                    if (engine::UiImage* image = loadingFillImage.Get())
+                                        image->SetFillAmount(v);
+                                },
+                                target, kFillDuration)
                             .SetEase(engine::Ease::Linear)
                             .SetLink(this);
 }
@@ -161,7 +166,7 @@ void ShooterBase::CreateBall(int ballLevel, int i) {
         if (engine::RigidBody* rb = ball->Rb()) rb->AddImpulse(up.XY() * kLaunchImpulse);
     }
     auto& tweens = GetWorld().Get<engine::TweenSystem>();
-    std::string id = PunchId();
+    const std::string& id = PunchId();
     tweens.Kill(id);
     if (barrels) {
         barrels->GetTransform().SetLocalScale(engine::Vec3::One());
@@ -174,8 +179,10 @@ void ShooterBase::CreateBall(int ballLevel, int i) {
                                  kShootParticleLifetime, body.Get());
 }
 
-std::string ShooterBase::PunchId() const {
-    return std::to_string(reinterpret_cast<uintptr_t>(&GetTransform())) + "barrelPunch";
+const std::string& ShooterBase::PunchId() {
+    if (_punchId.empty())
+        _punchId = std::to_string(reinterpret_cast<uintptr_t>(&GetTransform())) + "barrelPunch";
+    return _punchId;
 }
 
 void ShooterBase::SetCanShoot(bool status) {

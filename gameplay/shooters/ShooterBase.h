@@ -85,10 +85,12 @@ public:
 
 private:
     void CollectComponents(engine::SceneObject& object, bool isRoot);
-    std::string PunchId() const;
+    // Made once: a shooter punches its barrels with every shot.
+    const std::string& PunchId();
 
     bool _isEmpowered = false;
     float _shotBallCount = 0;
+    std::string _punchId;
     float _timer = 0;
     bool _isShooting = false;
     engine::TweenHandle _empowerFillTween;

@@ -17,6 +17,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/drag/ShooterComp_Draggable.h"
+#include "gameplay/effects/PooledEffect.h"
 #include "gameplay/plinko/BoardPieces.h"
 #include "gameplay/shooters/ShooterBase.h"
 #include "gameplay/shooters/ShooterLevelLabel.h"
@@ -227,7 +228,7 @@ SceneObject* ShooterPieces::MakeShootParticle(engine::World& world, SceneObject*
     auto* flash = AddShape(root, 6, Color::FromHex(0xFFF59D, 0.9f));
     flash->SetCircle(0.14f);
     flash->outlineWidth = 0;
-    world.Get<engine::TweenSystem>().Scale(root->GetTransform(), 1.8f, 0.2f).SetLink(root);
+    root->AddComponent<PooledEffect>(1.8f, 0.2f);
     return root;
 }
 

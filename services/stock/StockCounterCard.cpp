@@ -37,11 +37,12 @@ void StockCounterCard::Punch() {
     _updateTween.Kill(true);
     engine::SceneObject* root = scaleRoot.Get();
     if (!root) return;
-    engine::Ref<engine::SceneObject> target(root);
+    // Linked to the root, the tween never outlives it, so the callback may hold
+    // it plainly (and fit the callback's own room).
     _updateTween = engine::Tweens::PunchScale(root->GetTransform(), {0.25f, 0.25f, 0.25f}, 0.25f, 1, 0.1f)
                        .SetLink(engine::LifeLink(root))
-                       .OnComplete([target] {
-                           if (auto* object = target.Get()) object->GetTransform().SetLocalScale({1, 1, 1});
+                       .OnComplete([root] {
+                           root->GetTransform().SetLocalScale({1, 1, 1});
                        });
 }
 

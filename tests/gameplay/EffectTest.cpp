@@ -14,9 +14,11 @@
 #include "gameplay/effects/InGameConsole.h"
 #include "gameplay/effects/Movement.h"
 #include "gameplay/effects/ParticleManager.h"
+#include "gameplay/effects/PooledEffect.h"
 #include "gameplay/shooters/ShooterUpgradeButtonREvents.h"
 #include "gameplay/stage/StageHook.h"
 #include "gameplay/upgrades/ShooterUpgradeButton.h"
+#include "services/pools/TemplatePools.h"
 #include "tests/gameplay/ShooterFixture.h"
 
 using namespace Project;
@@ -62,6 +64,34 @@ TEST_F(EffectTest, ParticleIsPlacedUnderItsParentAndRemovedAfterItsLifetime) {
     world.StepSeconds(0.1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(manager->ShootParticle("", {}, 1, nullptr), nullptr);
+}
+
+TEST_F(EffectTest, PooledParticleGoesBackAfterItsLifetimeAndGrowsAgainWhenReused) {
+    engine::Templates::Register("EffectTest.Ring", [](engine::World& w, engine::SceneObject* parent) {
+        engine::SceneObject* o = w.CreateObject("Ring", parent);
+        o->AddComponent<PooledEffect>(2.0f, 0.2f);
+        return o;
+    });
+    auto* manager = managers->AddComponent<ParticleManager>();
+    manager->KAwake();
+    engine::SceneObject* ring = manager->ShootParticle("EffectTest.Ring", {2, 3, 0}, 0.3f, nullptr);
+    ASSERT_NE(ring, nullptr);
+    world.StepSeconds(0.25);
+    EXPECT_NEAR(ring->GetTransform().LocalScale().x, 2.0f, 1e-4f);
+    world.StepSeconds(0.1);
+    EXPECT_FALSE(ring->ActiveInHierarchy());
+    EXPECT_FALSE(ring->IsDestroying());
+    EXPECT_EQ(world.Get<KivExtras::TemplatePools<PooledEffect>>().PooledCount("EffectTest.Ring"), 1);
+
+    engine::SceneObject* again = manager->ShootParticle("EffectTest.Ring", {-1, 0, 0}, 0.3f, nullptr);
+    EXPECT_EQ(again, ring);
+    EXPECT_TRUE(again->ActiveInHierarchy());
+    EXPECT_EQ(again->GetTransform().LocalScale(), engine::Vec3::One());
+    EXPECT_NEAR(again->GetTransform().Position().x, -1.0f, 1e-5f);
+    world.StepSeconds(0.25);
+    EXPECT_NEAR(again->GetTransform().LocalScale().x, 2.0f, 1e-4f);
+    world.StepSeconds(0.1);
+    EXPECT_FALSE(again->ActiveInHierarchy());
 }
 
 TEST_F(EffectTest, StageConfettiWaitsATenthAndWithoutATemplateLetsTheChangeGoOn) {
