@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "bench/play/BenchSupport.h"
 #include "core/events/RBuss.h"
 #include "core/save/KSaver.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -44,7 +45,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBalls = 1000;
 constexpr float kStep = 0.02f;
 constexpr int kWarmup = 400;
-constexpr int kSteps = 1500;
+constexpr int kRuns = 5;
+constexpr int kSteps = 600;  // in each run
+constexpr double kTargetRatio = 1.15;
 constexpr int kWrites = 3000;
 
 // The same stream of spawn points on both sides.
@@ -261,13 +264,20 @@ int main() {
     }
     float coinsBefore = KivExtras::StockStatic::GetStock(KivExtras::StockTypes::Coin);
     uint64_t replacedBefore = game.Replaced();
-    // Step by step in turn, so that drifts of the machine's speed fall on both alike.
-    for (int i = 0; i < kSteps; ++i) {
-        TimedStep(game, gameSamples);
-        TimedStep(raw, rawSamples);
+    // Step by step in turn, so that drifts of the machine's speed fall on both
+    // alike; each run's ratio is the median of its step-by-step ratios.
+    std::vector<double> runRatios;
+    for (int run = 0; run < kRuns; ++run) {
+        std::vector<double> ratios;
+        for (int i = 0; i < kSteps; ++i) {
+            TimedStep(game, gameSamples);
+            TimedStep(raw, rawSamples);
+            ratios.push_back(gameSamples.back() / rawSamples.back());
+        }
+        runRatios.push_back(Summarise(ratios).median);
     }
     float coins = KivExtras::StockStatic::GetStock(KivExtras::StockTypes::Coin) - coinsBefore;
-    double collectedPerStep = static_cast<double>(game.Replaced() - replacedBefore) / kSteps;
+    double collectedPerStep = static_cast<double>(game.Replaced() - replacedBefore) / (kRuns * kSteps);
 
     // The record write alone, as a payout made it before earnings were
     // throttled to a few writes a second.
@@ -282,20 +292,28 @@ int main() {
     for (size_t i = 0; i < gameSamples.size(); ++i) ratios.push_back(gameSamples[i] / rawSamples[i]);
     Stats g = Summarise(gameSamples), r = Summarise(rawSamples), paired = Summarise(ratios),
           w = Summarise(writes);
+    double worst = *std::max_element(runRatios.begin(), runRatios.end());
+    std::string each;
+    for (double x : runRatios) each += (each.empty() ? "" : ", ") + play::Fixed(x, 3) + "x";
     std::printf("data folder: %s\n", data.c_str());
     std::printf(
-        "board: %d rows of pegs, %zu collectors, %d balls in play, step %.2f s, %d steps each after %d\n",
-        layout.rows, layout.collectorMultipliers.size(), kBalls, kStep, kSteps, kWarmup);
+        "board: %d rows of pegs, %zu collectors, %d balls in play, step %.2f s, %d runs of %d steps each "
+        "after %d\n",
+        layout.rows, layout.collectorMultipliers.size(), kBalls, kStep, kRuns, kSteps, kWarmup);
     std::printf("balls in play at the end: %zu; collected and replaced: %.1f per step (%.0f coins paid)\n",
                 game.Balls(), collectedPerStep, coins);
     std::printf("%-32s %10s %10s %10s\n", "", "median us", "p90 us", "p99 us");
     std::printf("%-32s %10.1f %10.1f %10.1f\n", "game frame (World::Step)", g.median, g.p90, g.p99);
     std::printf("%-32s %10.1f %10.1f %10.1f\n", "raw Box2D step", r.median, r.p90, r.p99);
-    std::printf("ratio game / raw: median %.3fx (target at most 1.2x), p99 %.3fx\n", g.median / r.median,
+    std::printf("ratio game / raw over all runs: median %.3fx, p99 %.3fx\n", g.median / r.median,
                 g.p99 / r.p99);
-    std::printf("median of the step-by-step ratios: %.3fx\n", paired.median);
+    std::printf("median of the step-by-step ratios: %.3fx; each run: %s\n", paired.median, each.c_str());
     std::printf("%-32s %10.1f %10.1f %10.1f\n", "stock record write (one file)", w.median, w.p90, w.p99);
-    std::printf("load average while measured: %s", LoadAverage().c_str());
+    std::printf("load average while measured: %s\n", LoadAverage().c_str());
+    play::PrintTableRow("measure", "result", "target", "met");
+    play::PrintTableRow("1,000 balls, game frame against raw Box2D (worst of 5 runs)",
+                        play::Fixed(worst, 3) + "x", "<= " + play::Fixed(kTargetRatio, 2) + "x in each run",
+                        worst <= kTargetRatio ? "yes" : "no");
     std::filesystem::remove_all(data);
     return 0;
 }

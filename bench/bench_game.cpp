@@ -1,11 +1,14 @@
 // The game's speed on a mid-game stage (ten active shooters, the board full of
-// balls): game seconds simulated per wall second and heap allocations per
-// frame, with nobody touching the grid. The best of three measured stretches
-// counts, after a warm-up that fills the board.
+// balls) against bare Box2D with the same board and as many balls, and heap
+// allocations per frame, with nobody touching the grid. Five runs, each a
+// stretch of the game and then one of the bare board at the game's mean ball
+// count; the median of the five ratios counts.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/play/BenchSupport.h"
 #include "bench/play/HeapCounter.h"
@@ -22,9 +25,10 @@
 namespace {
 
 constexpr int kWarmUpFrames = 20 * 60;
-constexpr int kMeasuredFrames = 30 * 60;
-constexpr int kRounds = 3;
-constexpr double kTargetSpeed = 300;
+constexpr int kMeasuredFrames = 20 * 60;
+constexpr int kRuns = 5;
+constexpr double kTargetRatio = 0.85;
+constexpr double kTargetAllocations = 1;
 
 int ActiveShooters() {
     int count = 0;
@@ -65,54 +69,70 @@ int main() {
     }
     for (int f = 0; f < kWarmUpFrames; ++f) step();
 
-    double bestWall = 1e30;
-    double allocationsPerFrame = 0, meanBalls = 0;
+    // The bare copy of the board, made from the game's own physics world.
+    std::unique_ptr<play::RawBoard> raw;
+    if (!Project::BallStatic::ActiveBallList.empty()) {
+        auto* body = Project::BallStatic::ActiveBallList.front()->Owner().GetComponent<engine::RigidBody>();
+        auto& physics = session.World().Get<engine::PhysicsSystem>();
+        if (body && body->Box2DBody())
+            raw =
+                std::make_unique<play::RawBoard>(physics.Box2DWorld(), *body->Box2DBody(),
+                                                 physics.VelocityIterations(), physics.PositionIterations());
+    }
+    if (!raw) {
+        std::fprintf(stderr, "bench_game: no ball in play to copy the board from\n");
+        return 1;
+    }
+
+    std::vector<double> ratios, speeds, rawSpeeds, allocations;
+    double ballSum = 0;
     size_t peakBalls = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        uint64_t allocations = play::ReadHeapCounter().allocations;
-        double ballSum = 0;
-        size_t roundPeak = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        uint64_t before = play::ReadHeapCounter().allocations;
+        double runBalls = 0;
         auto start = Clock::now();
         for (int f = 0; f < kMeasuredFrames; ++f) {
             step();
             size_t balls = Project::BallStatic::ActiveBallList.size();
-            ballSum += static_cast<double>(balls);
-            roundPeak = std::max(roundPeak, balls);
+            runBalls += static_cast<double>(balls);
+            peakBalls = std::max(peakBalls, balls);
         }
         double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        if (wall < bestWall) {
-            bestWall = wall;
-            allocationsPerFrame =
-                static_cast<double>(play::ReadHeapCounter().allocations - allocations) / kMeasuredFrames;
-            meanBalls = ballSum / kMeasuredFrames;
-            peakBalls = roundPeak;
-        }
+        allocations.push_back(static_cast<double>(play::ReadHeapCounter().allocations - before) /
+                              kMeasuredFrames);
+        ballSum += runBalls;
+        double speed = kMeasuredFrames * play::PlaySession::kFrameSeconds / wall;
+        double ms = raw->Measure(static_cast<size_t>(runBalls / kMeasuredFrames + 0.5));
+        double rawSpeed = play::PlaySession::kFrameSeconds * 1000 / ms;
+        speeds.push_back(speed);
+        rawSpeeds.push_back(rawSpeed);
+        ratios.push_back(speed / rawSpeed);
     }
-    // What bare Box2D does with as many balls on a copy of this board: the
-    // bound that physics alone puts on the speed.
-    double rawSpeed = 0;
-    if (!Project::BallStatic::ActiveBallList.empty()) {
-        auto* body = Project::BallStatic::ActiveBallList.front()->Owner().GetComponent<engine::RigidBody>();
-        auto& physics = session.World().Get<engine::PhysicsSystem>();
-        if (body && body->Box2DBody()) {
-            play::RawBoard raw(physics.Box2DWorld(), *body->Box2DBody(), physics.VelocityIterations(),
-                               physics.PositionIterations());
-            double ms = raw.Measure(static_cast<size_t>(meanBalls + 0.5));
-            rawSpeed = play::PlaySession::kFrameSeconds * 1000 / ms;
-        }
-    }
-    double gameSeconds = kMeasuredFrames * play::PlaySession::kFrameSeconds;
-    double speed = gameSeconds / bestWall;
-    std::printf("mid-game stage: %d active shooters, %.0f balls in play on average (peak %zu)\n\n",
-                ActiveShooters(), meanBalls, peakBalls);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto list = [](const std::vector<double>& v, int decimals) {
+        std::string out;
+        for (double x : v) out += (out.empty() ? "" : ", ") + play::Fixed(x, decimals);
+        return out;
+    };
+    double ratio = median(ratios);
+    double mostAllocations = *std::max_element(allocations.begin(), allocations.end());
+    std::printf("mid-game stage: %d active shooters, %.0f balls in play on average (peak %zu)\n",
+                ActiveShooters(), ballSum / (kRuns * kMeasuredFrames), peakBalls);
+    std::printf("game seconds per wall second, each run: %s\n", list(speeds, 0).c_str());
+    std::printf("bare Box2D, same board and balls, each run: %s\n", list(rawSpeeds, 0).c_str());
+    std::printf("ratio, each run: %s\n", list(ratios, 2).c_str());
+    std::printf("heap allocations per frame, each run: %s\n\n", list(allocations, 2).c_str());
     play::PrintTableRow("measure", "result", "target", "met");
-    play::PrintTableRow("game seconds per wall second", play::Fixed(speed, 0), ">= 300",
-                        speed >= kTargetSpeed ? "yes" : "no");
-    play::PrintTableRow("raw Box2D, same board and balls: game seconds per wall second",
-                        play::Fixed(rawSpeed, 0), "", "");
-    play::PrintTableRow("game step per frame (ms)", play::Fixed(bestWall * 1000 / kMeasuredFrames, 3), "",
-                        "");
-    play::PrintTableRow("heap allocations per frame", play::Fixed(allocationsPerFrame, 1), "", "");
+    play::PrintTableRow("mid-game, game seconds per wall second against bare Box2D (median of 5 runs)",
+                        play::Fixed(ratio, 2) + " (" + play::Fixed(median(speeds), 0) + " against " +
+                            play::Fixed(median(rawSpeeds), 0) + ")",
+                        ">= " + play::Fixed(kTargetRatio, 2), ratio >= kTargetRatio ? "yes" : "no");
+    play::PrintTableRow("mid-game, heap allocations per frame (most of 5 runs)",
+                        play::Fixed(mostAllocations, 2), "<= " + play::Fixed(kTargetAllocations, 0),
+                        mostAllocations <= kTargetAllocations ? "yes" : "no");
     session.Finish();
     return 0;
 }

@@ -32,7 +32,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kBudgetMs = 1.0;
-constexpr double kTargetShare = 0.85;
+constexpr double kTargetShare = 0.9;
+constexpr int kRuns = 5;
 
 using play::Board;
 using play::DropPoint;
@@ -140,16 +141,28 @@ int main() {
     session.World().Destroy(&sample->Owner());
 
     GameBoard game(session);
-    size_t ours = PeakBalls(game);
-    size_t bare = PeakBalls(raw);
-    double share = bare ? static_cast<double>(ours) / static_cast<double>(bare) : 0;
-    // Both boards at the game's count, for how far apart they are per frame.
+    // Each run finds both counts anew; every run's share must reach the target.
+    std::vector<double> shares;
+    std::string each;
+    size_t ours = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        ours = PeakBalls(game);
+        size_t bare = PeakBalls(raw);
+        double share = bare ? static_cast<double>(ours) / static_cast<double>(bare) : 0;
+        shares.push_back(share);
+        each += (each.empty() ? "" : "; ") + std::to_string(ours) + " against " + std::to_string(bare) +
+                " (" + play::Fixed(share, 2) + ")";
+    }
+    double worst = *std::min_element(shares.begin(), shares.end());
+    // Both boards at the game's last count, for how far apart they are per frame.
     double gameMs = MedianMeasure(game, ours), bareMs = MedianMeasure(raw, ours);
+    std::printf("balls within %.1f ms per frame, the game against raw Box2D, each run: %s\n", kBudgetMs,
+                each.c_str());
     std::printf("at %zu balls: the game %.3f ms per frame, raw Box2D %.3f ms\n\n", ours, gameMs, bareMs);
-    play::PrintTableRow("balls within 1.0 ms per frame", "result", "target", "met");
-    play::PrintTableRow("the game", std::to_string(ours), "", "");
-    play::PrintTableRow("raw Box2D, same board", std::to_string(bare), "", "");
-    play::PrintTableRow("share", play::Fixed(share, 2), ">= 0.85", share >= kTargetShare ? "yes" : "no");
+    play::PrintTableRow("measure", "result", "target", "met");
+    play::PrintTableRow("balls within 1.0 ms of game step per frame, share of bare Box2D's (worst of 5 runs)",
+                        play::Fixed(worst, 2), ">= " + play::Fixed(kTargetShare, 2) + " in each run",
+                        worst >= kTargetShare ? "yes" : "no");
     session.Finish();
     return 0;
 }
