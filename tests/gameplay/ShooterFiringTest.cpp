@@ -192,7 +192,11 @@ TEST_F(ShooterFiringTest, BallsLeaveFromTheShootPointDownIntoTheBoardWithAFlash)
     EXPECT_LT(ball->Rb()->Velocity().y, -3.0f);
     world.StepSeconds(0.2);
     EXPECT_TRUE(ball->CanHit);
-    EXPECT_FALSE(flash) << "the flash lasts 0.2 s";
+    // The flash lasts 0.2 s, then waits in its pool for the next shot.
+    EXPECT_FALSE(flash->ActiveInHierarchy());
+    shooter->Shoot();
+    EXPECT_TRUE(flash->ActiveInHierarchy());
+    EXPECT_EQ(flash->Parent(), shooter->body.Get());
 }
 
 TEST_F(ShooterFiringTest, BuildOnceAndMirrorTheInteractionLock) {

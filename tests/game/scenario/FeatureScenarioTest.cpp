@@ -122,7 +122,7 @@ TEST_F(FeatureScenario, ThePortalCarriesABallToItsExitAndARemovedBallLeavesNothi
     ASSERT_TRUE(second && second->Rb()->IsKinematic()) << "the second ball never entered";
     second->Dispose();
     world.StepSeconds(1.0);
-    EXPECT_FALSE(second);
+    EXPECT_FALSE(second->Owner().ActiveInHierarchy());  // back in its pool
     EXPECT_TRUE(BallStatic::ActiveBallList.empty());
     EXPECT_FALSE(portal->isHit);
     EXPECT_FALSE(portal->isHit2);
@@ -152,7 +152,7 @@ TEST_F(FeatureScenario, AnUnlockedWallTurnsEachBallIntoItsClones) {
                                                 [](BallBase* b) { return b->IsClone; }));
     }
     EXPECT_EQ(clones, wall->multiplier);
-    EXPECT_FALSE(ball) << "the ball is replaced by its clones";
+    EXPECT_FALSE(ball->Owner().ActiveInHierarchy()) << "the ball is replaced by its clones";
     EXPECT_EQ(BallStatic::ActiveBallList.size(), static_cast<size_t>(wall->multiplier));
     // Clones pass later walls unchanged: a second pass makes no more.
     world.StepSeconds(1.0);
