@@ -130,8 +130,11 @@ int main() {
     Project::BallBase* sample = Project::BallStatic::BallCatalog->GetSpawnedBall(0);
     auto* body = sample ? sample->Owner().GetComponent<engine::RigidBody>() : nullptr;
     sample->Owner().SetActive(true);
-    session.Frame(ok, error);
-    if (!body || !body->Box2DBody()) {
+    // Its collider joins the body at the next physics step, which a frame
+    // may not have.
+    for (int f = 0; f < 10 && body && (!body->Box2DBody() || !body->Box2DBody()->GetFixtureList()); ++f)
+        session.Frame(ok, error);
+    if (!body || !body->Box2DBody() || !body->Box2DBody()->GetFixtureList()) {
         std::fprintf(stderr, "bench_game_balls: a ball has no body\n");
         return 1;
     }
