@@ -7,6 +7,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Random.h"
 #include "engine/scene/World.h"
+#include "game/GameIdentity.h"
 #include "game/content/Content.h"
 #include "game/content/SceneContent.h"
 #include "publisher/PublisherPortBridge.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 bool GameSession::Prepare(const SessionOptions& options, std::string& error) {
+    engine::AppIdentity::Set(GameIdentity());
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     engine::Random::Default().Seed(options.seed);
     engine::LogFile::InstallInDataFolder();

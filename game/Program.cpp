@@ -7,6 +7,7 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/World.h"
+#include "game/GameIdentity.h"
 #include "game/GameSession.h"
 
 namespace game {
@@ -38,6 +39,7 @@ int Usage(const char* error) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+    engine::AppIdentity::Set(GameIdentity());
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];

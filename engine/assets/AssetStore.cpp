@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/app/AppIdentity.h"
+
 namespace engine {
 namespace {
 
@@ -13,10 +15,11 @@ std::filesystem::path& ConfiguredFolder() {
 }  // namespace
 
 std::filesystem::path AssetStore::Folder() {
-    if (const char* env = std::getenv("PEGFALL_ASSET_DIR"); env && *env) return env;
+    const std::string variable = AppIdentity::Get().AssetDirVariable();
+    if (const char* env = std::getenv(variable.c_str()); env && *env) return env;
     if (!ConfiguredFolder().empty()) return ConfiguredFolder();
-#ifdef PEGFALL_SOURCE_ASSET_DIR
-    return PEGFALL_SOURCE_ASSET_DIR;
+#ifdef ENGINE_SOURCE_ASSET_DIR
+    return ENGINE_SOURCE_ASSET_DIR;
 #else
     return "assets";
 #endif

@@ -25,7 +25,7 @@ public:
 // and kept for the rest of the process.
 class AssetStore {
 public:
-    // The folder: $PEGFALL_ASSET_DIR, else the folder set by the program, else
+    // The folder: $<PREFIX>_ASSET_DIR (AppIdentity), else the folder set by the program, else
     // the source tree's assets/ folder the build was made from.
     static std::filesystem::path Folder();
     static void SetFolder(std::filesystem::path folder);

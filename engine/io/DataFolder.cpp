@@ -8,12 +8,11 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* kFolderName = "pegfall";
 
 struct State {
     std::mutex mutex;
@@ -56,9 +55,10 @@ std::filesystem::path DataFolder::Resolve() {
         std::lock_guard lock(GetState().mutex);
         if (GetState().override) return *GetState().override;
     }
-    if (const char* dir = NonEmptyEnv("PEGFALL_DATA_DIR")) return dir;
-    if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME")) return std::filesystem::path(xdg) / kFolderName;
-    return HomeFolder() / ".local" / "share" / kFolderName;
+    const AppIdentity& app = AppIdentity::Get();
+    if (const char* dir = NonEmptyEnv(app.DataDirVariable().c_str())) return dir;
+    if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME")) return std::filesystem::path(xdg) / app.folderName;
+    return HomeFolder() / ".local" / "share" / app.folderName;
 }
 
 std::filesystem::path DataFolder::Path() {

@@ -9,8 +9,9 @@ namespace engine {
 // The folder where everything the game keeps between runs lives: saves,
 // preferences, logs. Resolved on every call so that a test (or a program that
 // changes its mind) can point it elsewhere: the program's override
-// (--data-dir), else $PEGFALL_DATA_DIR, else $XDG_DATA_HOME/pegfall, else
-// ~/.local/share/pegfall. Empty variables count as unset.
+// (--data-dir), else $<PREFIX>_DATA_DIR, else $XDG_DATA_HOME/<folder>, else
+// ~/.local/share/<folder>, prefix and folder from the AppIdentity. Empty
+// variables count as unset.
 class DataFolder {
 public:
     static void SetOverride(std::filesystem::path folder);

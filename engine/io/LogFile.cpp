@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/io/DataFolder.h"
 
 namespace engine {
@@ -58,8 +59,12 @@ Log::Sink LogFile::AsSink(Log::Sink next) {
     };
 }
 
+std::string LogFile::FileName() {
+    return AppIdentity::Get().LogFileName();
+}
+
 Log::Sink LogFile::InstallInDataFolder() {
-    LogFile file(DataFolder::File(kFileName));
+    LogFile file(DataFolder::File(FileName()));
     Log::Sink previous = Log::SetSink({});
     Log::SetSink(file.AsSink(previous));
     return previous;

@@ -16,7 +16,8 @@ namespace engine {
 // started, so the log cannot fill the disc across many runs.
 class LogFile {
 public:
-    static constexpr const char* kFileName = "pegfall.log";
+    // The AppIdentity's log file name ("<folder>.log").
+    static std::string FileName();
     static constexpr std::uintmax_t kMaxBytes = 1u << 20;
 
     explicit LogFile(std::filesystem::path file, std::uintmax_t maxBytes = kMaxBytes);
@@ -24,7 +25,7 @@ public:
     void Write(LogLevel level, std::string_view message);
     // A sink for Log::SetSink that writes here and then to `next` (if any).
     Log::Sink AsSink(Log::Sink next = {});
-    // Installs a sink for "pegfall.log" in the data folder in front of the
+    // Installs a sink for FileName() in the data folder in front of the
     // current one; returns the previous sink.
     static Log::Sink InstallInDataFolder();
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppIdentity.h"
+
 #include "engine/math/Vec.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Rect.h"
@@ -30,7 +32,7 @@ struct ScreenResolution {
 enum class DrawQuality { Low, Medium, High };
 
 struct DisplayOptions {
-    std::string title = "Pegfall";
+    std::string title = AppIdentity::Get().title;
     int width = 540;  // picture size in pixels; the window opens at this size
     int height = 960;
     bool resizable = true;

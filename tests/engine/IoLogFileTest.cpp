@@ -54,7 +54,7 @@ TEST(IoLogFileTest, InstalledSinkWritesToTheDataFolderAndPassesOn) {
     Log::Warning("to both");
     Log::SetSink(std::move(previous));
     Log::Warning("only to the recorder");
-    EXPECT_EQ(WithoutTimestamps(Files::Read(DataFolder::File(LogFile::kFileName)).contents),
+    EXPECT_EQ(WithoutTimestamps(Files::Read(DataFolder::File(LogFile::FileName())).contents),
               "[warning] to both\n");
     ASSERT_EQ(recorder.Lines().size(), 2u);
     EXPECT_EQ(recorder.Lines()[0].text, "to both");
