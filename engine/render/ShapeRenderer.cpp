@@ -58,12 +58,12 @@ void ShapeRenderer::WorldOutline(std::vector<Vec2>& out, float pixelsPerUnit) co
     const Transform& t = GetTransform();
     Vec3 pos = t.Position();
     Vec3 scale = t.LossyScale();
-    float angle = t.Rotation().AngleZ() * kDegToRad;
-    float c = std::cos(angle), s = std::sin(angle);
-    for (Vec2& p : out) {
-        Vec2 q{p.x * scale.x, p.y * scale.y};
-        p = {pos.x + q.x * c - q.y * s, pos.y + q.x * s + q.y * c};
-    }
+    // The shape's axes as the camera sees them: a turn about an axis in the
+    // board plane foreshortens the shape instead of being dropped.
+    Quat rotation = t.Rotation();
+    Vec3 ax = rotation * Vec3{scale.x, 0, 0};
+    Vec3 ay = rotation * Vec3{0, scale.y, 0};
+    for (Vec2& p : out) p = {pos.x + p.x * ax.x + p.y * ay.x, pos.y + p.x * ax.y + p.y * ay.y};
 }
 
 void ShapeRenderer::Draw(DrawContext& context) {
@@ -72,7 +72,11 @@ void ShapeRenderer::Draw(DrawContext& context) {
     float ppu = cam.PixelsPerUnit();
     Vec3 scale = GetTransform().LossyScale();
     float pixelScale = ppu * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    if (kind == ShapeKind::Circle && filled && outlineWidth <= 0 && std::fabs(scale.x - scale.y) <= 1e-4f) {
+    Quat rotation = GetTransform().Rotation();
+    // Round on screen: equal scales and no turn out of the board plane.
+    bool round =
+        std::fabs(scale.x - scale.y) <= 1e-4f && std::fabs(rotation.x) + std::fabs(rotation.y) <= 1e-4f;
+    if (kind == ShapeKind::Circle && filled && outlineWidth <= 0 && round) {
         context.painter.FillCircle(cam.WorldToScreen(GetTransform().Position()).XY(), radius * pixelScale,
                                    color_);
         return;
@@ -82,7 +86,7 @@ void ShapeRenderer::Draw(DrawContext& context) {
         // Segment count follows the size on screen, so small pegs stay cheap.
         Vec3 c = cam.WorldToScreen(GetTransform().Position());
         Painter::CirclePoints(c.XY(), radius * pixelScale, pts);
-        if (std::fabs(scale.x - scale.y) > 1e-4f) {
+        if (!round) {
             std::vector<Vec2> world;
             WorldOutline(world, ppu);
             pts.clear();

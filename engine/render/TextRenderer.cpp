@@ -1,5 +1,7 @@
 #include "engine/render/TextRenderer.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Painter.h"
@@ -12,7 +14,10 @@ void TextRenderer::Draw(DrawContext& context) {
     const Camera& cam = *context.camera;
     const Transform& t = GetTransform();
     float ppu = cam.PixelsPerUnit();
-    float scale = t.LossyScale().y;
+    // Text is laid out upright, so a turn out of the board plane shrinks it
+    // as a whole by how far its width is foreshortened.
+    Vec3 across = t.Rotation() * Vec3{1, 0, 0};
+    float scale = t.LossyScale().y * std::sqrt(across.x * across.x + across.y * across.y);
     TextStyle style;
     style.pixelSize = fontSize * ppu * scale;
     if (style.pixelSize < 1) return;

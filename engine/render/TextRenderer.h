@@ -19,8 +19,13 @@ public:
     VAlign vAlign = VAlign::Middle;
     Vec2 boxSize{0, 0};                   // world units; 0 = no box, the text is placed about the object
     Color outlineColor = Color::Clear();  // a dark rim for legibility over the board
+    // Above 0: placed in the world but drawn after it, among the interface
+    // canvases as one of this sort order, so the interface cannot cover it.
+    int interfaceOrder = 0;
 
     void SetText(std::string t) { text = std::move(t); }
+    bool ScreenSpace() const override { return interfaceOrder > 0; }
+    int ScreenOrder() const override { return interfaceOrder; }
     void Draw(DrawContext& context) override;
 };
 

@@ -158,11 +158,18 @@ SceneObject* MakeStage(World& world, SceneObject* parent, const StageTemplateDat
     return root;
 }
 
-SceneObject* MakeStageManager(World& world, SceneObject* parent, const Project::StageCatalog& catalog) {
+SceneObject* MakeStageManager(World& world, SceneObject* parent, const Project::StageCatalog& catalog,
+                              const StageTemplateCatalog& stages) {
     SceneObject* root = world.CreateObject(kStageManagerTemplate, parent);
     auto* manager = root->AddComponent<Project::StageManager>();
     manager->stageList = catalog.stageList;
     manager->stageLoopList = catalog.stageLoopList;
+    manager->loopExpGrowth = catalog.loopExpGrowth;
+    manager->authoredRequiredExp = [&stages](const std::string& name) -> int64_t {
+        for (const StageTemplateData& data : stages.stageTemplates)
+            if (data.name == name) return data.requiredExp;
+        return 0;
+    };
     manager->stageSpawnRoot = world.CreateObject("Stages", root);
     manager->midRoot = world.CreateObject("MidRoot", root);
     // The incoming board waits behind the play position; the pivot halfway
@@ -188,7 +195,8 @@ SceneObject* MakeExpBar(World& world, SceneObject* parent) {
     auto* panel = canvas->AddComponent<Project::ExpPanel>();
 
     SceneObject* level = engine::UiChild(world, canvas, "Stage", {0.5f, 1}, {520, 80}, {0, -215});
-    panel->stageText = Label(world, level, "StageText", "Level 1", 60);
+    // Empty until the bar reads the saved stage: a made-up value would flash first.
+    panel->stageText = Label(world, level, "StageText", "", 60);
 
     SceneObject* bar = engine::UiChild(world, canvas, "Bar", {0.5f, 1}, {780, 64}, {0, -295});
     engine::UiPlate(bar, Color::FromHex(0x2B2F55), 32, 5, kInk);
@@ -204,7 +212,7 @@ SceneObject* MakeExpBar(World& world, SceneObject* parent) {
     fillImage->cornerRadius = 26;
     slider->fillRect = fillRect;
     panel->expSlider = slider;
-    panel->expText = Label(world, bar, "ExpText", "0/0", 40);
+    panel->expText = Label(world, bar, "ExpText", "", 40);
 
     panel->levelFinishedPopupData =
         &engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kNextStagePopupAsset);
@@ -249,9 +257,10 @@ void RegisterStageContent() {
         engine::Templates::Register(
             data.name, [&data](World& world, SceneObject* parent) { return MakeStage(world, parent, data); });
     const Project::StageCatalog& catalog = LoadStageCatalog();
-    engine::Templates::Register(kStageManagerTemplate, [&catalog](World& world, SceneObject* parent) {
-        return MakeStageManager(world, parent, catalog);
-    });
+    engine::Templates::Register(kStageManagerTemplate,
+                                [&catalog, &stages](World& world, SceneObject* parent) {
+                                    return MakeStageManager(world, parent, catalog, stages);
+                                });
     engine::Templates::Register(kExpManagerTemplate, [](World& world, SceneObject* parent) {
         SceneObject* root = world.CreateObject(kExpManagerTemplate, parent);
         root->AddComponent<Project::ExpManager>();

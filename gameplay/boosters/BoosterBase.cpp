@@ -10,6 +10,7 @@
 #include "gameplay/boosters/BoosterStatic.h"
 #include "gameplay/shooters/ShooterSave.h"
 #include "gameplay/shooters/ShooterStatic.h"
+#include "gameplay/stage/StageStatic.h"
 
 namespace Project {
 
@@ -57,7 +58,7 @@ int BoosterBase::GetCurrentBoosterCount() const {
 }
 
 void BoosterBase::OnActivateClicked() {
-    if (IsInteractionDisabled || IsOnCooldown || !data) return;
+    if (IsInteractionDisabled || IsOnCooldown || !data || StageStatic::IsStageChanging) return;
     if (CanBoost()) {
         BoosterStatic::DecreaseBooster(*data, 1);
         StartCooldown();

@@ -10,6 +10,7 @@
 #include "gameplay/features/FeatureOfferPopup.h"
 #include "gameplay/plinko/BallBase.h"
 #include "gameplay/shooters/ShooterSave.h"
+#include "gameplay/stage/StageStatic.h"
 #include "services/popups/CombinedAction.h"
 #include "services/popups/PopupDisplay.h"
 
@@ -107,7 +108,7 @@ void PlinkoFeatureBase::Unlock() {
 void PlinkoFeatureBase::OpenOffer() {
     // A second tap would open a second popup that remembers the frozen time
     // scale and puts it back last.
-    if (_isOfferOpen || !offerDisplay) return;
+    if (_isOfferOpen || !offerDisplay || StageStatic::IsStageChanging) return;
     KivExtras::PopupDisplay* view = offerDisplay->OpenPopup(nullptr);
     if (!view) return;
     _isOfferOpen = true;

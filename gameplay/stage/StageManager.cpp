@@ -5,6 +5,7 @@
 #include "core/save/KSaver.h"
 #include "core/util/TransformExtension.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/routines/RoutineSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "gameplay/shooters/ShooterSave.h"
@@ -20,6 +21,53 @@ namespace {
 void BuildPart(const engine::Ref<engine::Component>& part) {
     if (auto* buildable = dynamic_cast<IStageBuildable*>(part.Get())) buildable->Build();
 }
+
+// Draw order sorts by layer and order before depth, so the pegs of the board
+// behind would be drawn over the backdrop of the one in front and the two
+// would read as one. While they swing, whichever board is farther from the
+// camera is drawn on a lower layer, as a whole.
+class SwingDepth {
+public:
+    static constexpr int kBehindShift = 100;
+
+    SwingDepth(engine::SceneObject* a, engine::SceneObject* b) {
+        Collect(a, 0);
+        Collect(b, 1);
+        boards_[0] = a;
+        boards_[1] = b;
+    }
+    ~SwingDepth() { Restore(); }
+    void Restore() { Apply(-1); }
+
+    void Update() {
+        if (!boards_[0] || !boards_[1]) return Apply(-1);
+        // Larger z is farther from the camera.
+        float z0 = boards_[0]->GetTransform().Position().z;
+        float z1 = boards_[1]->GetTransform().Position().z;
+        Apply(z0 > z1 ? 0 : 1);
+    }
+
+private:
+    struct Entry {
+        engine::Ref<engine::Renderer> renderer;
+        int layer;
+        int board;
+    };
+    void Collect(engine::SceneObject* board, int index) {
+        if (!board) return;
+        for (engine::Renderer* r : board->GetComponentsInChildren<engine::Renderer>(true))
+            entries_.push_back({engine::Ref<engine::Renderer>(r), r->sortingLayer, index});
+    }
+    // The board given goes behind; -1 puts every layer back.
+    void Apply(int behind) {
+        for (Entry& e : entries_)
+            if (auto* r = e.renderer.Get())
+                r->sortingLayer = e.layer - (e.board == behind ? kBehindShift : 0);
+    }
+
+    engine::Ref<engine::SceneObject> boards_[2];
+    std::vector<Entry> entries_;
+};
 
 }  // namespace
 
@@ -57,8 +105,19 @@ const std::string* StageManager::GetStageTemplate(int stageIndex) const {
     return StageTemplateAt(stageList, stageLoopList, stageIndex);
 }
 
+int64_t StageManager::RequiredExpOf(int stageIndex) const {
+    const std::string* name = GetStageTemplate(stageIndex);
+    if (!name || !authoredRequiredExp) return 0;
+    return LoopRequiredExp(authoredRequiredExp(*name), stageIndex, stageList.size(), loopExpGrowth);
+}
+
+void StageManager::SetChanging(bool changing) {
+    _isChanging = changing;
+    StageStatic::IsStageChanging = changing;
+}
+
 StageManager::ChangeGuard::~ChangeGuard() {
-    if (StageManager* m = manager.Get()) m->_isChanging = false;
+    if (StageManager* m = manager.Get()) m->SetChanging(false);
 }
 
 engine::Routine StageManager::SpawnStageAsync(int stageIndex) {
@@ -68,7 +127,7 @@ engine::Routine StageManager::SpawnStageAsync(int stageIndex) {
         engine::Log::Error("no stage template for stage " + std::to_string(stageIndex));
         co_return;
     }
-    _isChanging = true;
+    SetChanging(true);
     ChangeGuard guard{engine::Ref<StageManager>(this)};
 
     engine::Ref<StageBase> old = SpawnedStage;
@@ -83,6 +142,7 @@ engine::Routine StageManager::SpawnStageAsync(int stageIndex) {
     engine::Ref<StageBase> spawned(stage);
     SpawnedStage = spawned;
     StageStatic::SetCurrentStage(stage);
+    stage->requiredExp = LoopRequiredExp(stage->requiredExp, stageIndex, stageList.size(), loopExpGrowth);
     stage->Build(stageIndex);
     KivCore::RBuss::Publish(StageREvents::StageChangeProcessStartedREvent(spawned));
 
@@ -90,7 +150,7 @@ engine::Routine StageManager::SpawnStageAsync(int stageIndex) {
     if (old && spawned) co_await Swing(*spawned, *old);
     if (stageIndex == 1 && KivCore::PublisherPort::Get().TryRateUs()) co_await engine::Wait::Seconds(1);
 
-    _isChanging = false;
+    SetChanging(false);
     KivCore::RBuss::Publish(StageREvents::StageChangeProcessFinishedREvent(spawned));
     KivCore::RBuss::Publish(StageREvents::StageChangedREvent(spawned));
 }
@@ -119,6 +179,9 @@ engine::Routine StageManager::Swing(StageBase& stage, StageBase& old) {
     old.Owner().GetTransform().SetParent(&pivot->GetTransform(), true);
 
     stage.DisableInstant();
+    // From here until the swing is over the two boards stand one behind the other.
+    SwingDepth depth(board, old.PlinkoRoot());
+    depth.Update();
     // The owner link is named first: GCC 12 destroys temporaries of a co_await
     // expression twice, and this one holds a reference count.
     const engine::LifeLink owner(Owner());
@@ -135,7 +198,12 @@ engine::Routine StageManager::Swing(StageBase& stage, StageBase& old) {
             .OnComplete([envRef] {
                 if (envRef) envRef->SetActive(true);
             });
-    co_await swing;
+    // Read after the frame's tweens have moved the boards, before drawing.
+    while (swing.IsActive()) {
+        co_await engine::Wait::EndOfFrame();
+        depth.Update();
+    }
+    depth.Restore();
     if (!newRef || !midRoot) co_return;
 
     board->GetTransform().SetPosition(midRoot->GetTransform().Position());

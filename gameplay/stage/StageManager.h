@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,10 @@ public:
 
     std::vector<std::string> stageList;      // stage templates, stage 0 first
     std::vector<std::string> stageLoopList;  // after stageList, in a cycle
+    double loopExpGrowth = 1.0;              // see LoopRequiredExp
+    // The requirement a template authors, read without building the stage;
+    // empty in scenes that do not offer it.
+    std::function<int64_t(const std::string&)> authoredRequiredExp;
     engine::Ref<engine::SceneObject> stageSpawnRoot;
     engine::Ref<engine::SceneObject> rotateRoot;
     engine::Ref<engine::SceneObject> sideRoot;
@@ -48,6 +54,9 @@ public:
     engine::Routine SpawnStageAsync(int stageIndex);
     // Null for an index with no template (negative, or no loop stages).
     const std::string* GetStageTemplate(int stageIndex) const;
+    // What the stage at that index needs, its place in the loop counted;
+    // 0 when it has no template or the requirement cannot be read.
+    int64_t RequiredExpOf(int stageIndex) const;
 
     // From the start of a change until its finished message.
     bool IsChanging() const { return _isChanging; }
@@ -59,6 +68,7 @@ private:
         ~ChangeGuard();
     };
     engine::Routine Swing(StageBase& stage, StageBase& old);
+    void SetChanging(bool changing);
     bool _isChanging = false;
 };
 

@@ -43,6 +43,7 @@ void StageStatic::ResetForTests() {
     CurrentStage.Reset();
     CurrentStageIndex = 0;
     IsInteractionDisabled = false;
+    IsStageChanging = false;
 }
 
 }  // namespace Project

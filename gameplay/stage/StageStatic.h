@@ -15,6 +15,11 @@ public:
     static inline int CurrentStageIndex = 0;
     // While set, shooters cannot be dragged (the stage-complete flow runs).
     static inline bool IsInteractionDisabled = false;
+    // From the start of a stage change to its finished message (the stage
+    // manager keeps it). Board buttons and the booster balloon take no taps
+    // then: what they opened would act on a stage that is going away, or
+    // freeze the change halfway.
+    static inline bool IsStageChanging = false;
 
     static void SetStageIndex(int index) { CurrentStageIndex = index; }
     static void SetCurrentStage(StageBase* stage);

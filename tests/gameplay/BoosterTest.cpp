@@ -13,6 +13,7 @@
 #include "gameplay/boosters/Booster_ShootCount.h"
 #include "gameplay/plinko/BallCollector.h"
 #include "gameplay/stage/StageREvents.h"
+#include "gameplay/stage/StageStatic.h"
 #include "tests/gameplay/BoosterFixture.h"
 #include "tests/gameplay/ShooterFixture.h"
 
@@ -75,6 +76,19 @@ TEST_F(BoosterTest, NoStoredBoosterShowsTheAdMarkAndADeclinedAdChangesNothing) {
     EXPECT_EQ(ShooterStatic::GetBonus(BonusTypes::AttackSpeed), 0);
     EXPECT_TRUE(port->unlocks.empty());
     EXPECT_TRUE(port->pubEvents.empty());
+}
+
+TEST_F(BoosterTest, ATapWhileTheStageChangesIsIgnored) {
+    auto* booster = MakeWidget<Booster_AttackSpeed>();
+    booster->Build();
+    port->grant = true;
+    StageStatic::IsStageChanging = true;
+    booster->activateButton->Click();
+    EXPECT_TRUE(port->placements.empty());
+    EXPECT_FALSE(booster->IsOnCooldown);
+    StageStatic::IsStageChanging = false;
+    booster->activateButton->Click();
+    EXPECT_TRUE(booster->IsOnCooldown);
 }
 
 TEST_F(BoosterTest, GrantedAdRunsThePeriodFillsTheImageAndTakesTheBonusBack) {

@@ -5,6 +5,7 @@
 #include "gameplay/features/PlinkoFeature_Breakable.h"
 #include "gameplay/features/PlinkoFeature_MultiplierWall.h"
 #include "gameplay/features/PlinkoFeature_Portal.h"
+#include "gameplay/stage/StageStatic.h"
 #include "services/popups/PopupDisplay.h"
 #include "tests/gameplay/BoosterFixture.h"
 #include "tests/gameplay/ShooterFixture.h"
@@ -270,6 +271,16 @@ TEST_F(FeatureOfferTest, GrantedAdUnlocksClosesAndRestoresTime) {
     EXPECT_TRUE(portal->IsUnlocked);
     EXPECT_EQ(world.GetTime().Scale(), 1.0f);
     EXPECT_TRUE(popup->pop->IsClosed());
+}
+
+TEST_F(FeatureOfferTest, NoOfferOpensWhileTheStageChanges) {
+    auto* portal = Make<PlinkoFeature_Portal>(Spec("Portal", false));
+    StageStatic::IsStageChanging = true;
+    EXPECT_EQ(Open(portal), nullptr);
+    EXPECT_EQ(world.GetTime().Scale(), 1.0f);  // nothing froze the change
+    EXPECT_TRUE(port->placements.empty());
+    StageStatic::IsStageChanging = false;
+    EXPECT_NE(Open(portal), nullptr);
 }
 
 TEST_F(FeatureOfferTest, DeclinedAdClosesAndLeavesTheFeatureLocked) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/io/Files.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ShapeRenderer.h"
 #include "gameplay/shooters/ShooterSave.h"
 #include "gameplay/stage/StageCatalog.h"
 #include "tests/gameplay/StageFixture.h"
@@ -41,6 +45,25 @@ TEST(StageCatalogTest, IndicesRunThroughTheListThenCycleTheLoop) {
     EXPECT_EQ(catalog.Validate(), "stageLoopList is empty, so stages from 5 on have no template");
     catalog.stageLoopList = {""};
     EXPECT_EQ(catalog.Validate(), "stageLoopList[0] is empty");
+}
+
+TEST(StageCatalogTest, LoopStagesGrowTheirRequirementStageByStage) {
+    struct Case {
+        int index;
+        double growth;
+        int64_t required;
+    };
+    // Two listed stages, then the loop: its first stage is one step in.
+    for (Case c : {Case{0, 1.5, 1000}, Case{1, 1.5, 1000}, Case{2, 1.5, 1500}, Case{3, 1.5, 2250},
+                   Case{12, 1.0, 1000}, Case{-1, 2.0, 1000}, Case{5000, 2.0, kMaxRequiredExp}})
+        EXPECT_EQ(LoopRequiredExp(1000, c.index, 2, c.growth), c.required) << c.index << " at " << c.growth;
+    StageCatalog catalog;
+    catalog.stageList = {"s0"};
+    catalog.stageLoopList = {"l0"};
+    for (double bad : {0.5, 11.0, std::nan("")}) {
+        catalog.loopExpGrowth = bad;
+        EXPECT_EQ(catalog.Validate(), "loopExpGrowth must lie between 1 and 10") << bad;
+    }
 }
 
 TEST(StageCatalogTest, AnAssetWithoutLoopStagesIsRefusedByName) {
@@ -142,6 +165,75 @@ TEST_F(StageWorld, NextStageSinksTheOldBoardSwingsAndRaisesTheNewOne) {
     ASSERT_TRUE(StageStatic::SpawnNextStage());
     StepUntilLogged("changed StageB#2");
     EXPECT_EQ(std::count(log.begin(), log.end(), "rate us?"), 0);
+}
+
+TEST_F(StageWorld, TheSwingTurnsTheBoardsEdgeOnAndDrawsTheNearerOverTheFarther) {
+    // Boards with a panel, drawn first by its order, and a peg over it.
+    for (const char* name : {"PaintedA", "PaintedB"})
+        engine::Templates::Register(name, [name](engine::World& w, engine::SceneObject* parent) {
+            engine::SceneObject* root = w.CreateObject(name, parent);
+            auto* stage = root->AddComponent<StageBase>();
+            stage->requiredExp = 100;
+            stage->plinkoRoot = w.CreateObject("Plinko", root);
+            stage->envRoot = w.CreateObject("Env", root);
+            for (int order : {-10, 0}) {
+                auto* shape = w.CreateObject(order < 0 ? "Panel" : "Peg", stage->plinkoRoot.Get())
+                                  ->AddComponent<engine::ShapeRenderer>();
+                shape->SetBox({4, 6});
+                shape->order = order;
+            }
+            return root;
+        });
+    manager->stageList = {"PaintedA"};
+    manager->stageLoopList = {"PaintedB"};
+    manager->loopExpGrowth = 2;
+    StartAndSpawnFirst();
+    EXPECT_FALSE(StageStatic::IsStageChanging);
+    engine::Ref<StageBase> old = manager->SpawnedStage;
+    ASSERT_TRUE(StageStatic::SpawnNextStage());
+    EXPECT_TRUE(StageStatic::IsStageChanging);
+    EXPECT_EQ(manager->SpawnedStage->RequiredExp(), 200);  // the loop's first stage, grown once
+    EXPECT_EQ(manager->RequiredExpOf(2), 0) << "no way to read a template's requirement here";
+    auto shape = [](StageBase& stage, const char* name) {
+        return engine::Ref<engine::ShapeRenderer>(
+            stage.PlinkoRoot()->FindChild(name)->GetComponent<engine::ShapeRenderer>());
+    };
+    engine::Ref<engine::ShapeRenderer> oldPanel = shape(*old, "Panel"), oldPeg = shape(*old, "Peg");
+    engine::Ref<engine::ShapeRenderer> newPanel = shape(*manager->SpawnedStage, "Panel");
+    engine::Ref<engine::ShapeRenderer> newPeg = shape(*manager->SpawnedStage, "Peg");
+    auto width = [](engine::ShapeRenderer& r) {
+        std::vector<engine::Vec2> outline;
+        r.WorldOutline(outline, 100);
+        float least = outline[0].x, most = outline[0].x;
+        for (engine::Vec2 p : outline) least = std::min(least, p.x), most = std::max(most, p.x);
+        return most - least;
+    };
+    float narrowest = 4;
+    int frontChecks = 0;
+    while (oldPanel && newPanel && manager->IsChanging()) {
+        world.Step(1.0 / 60);
+        if (!oldPanel || !newPanel) break;
+        narrowest = std::min({narrowest, width(*oldPanel), width(*newPanel)});
+        float oldZ = oldPanel->GetTransform().Position().z, newZ = newPanel->GetTransform().Position().z;
+        if (std::fabs(oldZ - newZ) < 0.5f) continue;
+        std::vector<engine::Renderer*> order = world.Get<engine::RenderSystem>().CollectSorted();
+        auto at = [&](engine::Renderer* r) {
+            return std::find(order.begin(), order.end(), r) - order.begin();
+        };
+        bool oldNearer = oldZ < newZ;
+        // All of the nearer board over all of the farther one.
+        EXPECT_GT(at(oldNearer ? oldPanel.Get() : newPanel.Get()),
+                  at(oldNearer ? newPeg.Get() : oldPeg.Get()))
+            << "old z " << oldZ << ", new z " << newZ;
+        ++frontChecks;
+    }
+    EXPECT_GT(frontChecks, 20);
+    EXPECT_LT(narrowest, 0.8f) << "edge-on halfway through the turn";
+    StepUntilLogged("changed PaintedB#1");
+    EXPECT_FALSE(StageStatic::IsStageChanging);
+    ASSERT_TRUE(newPanel);
+    EXPECT_EQ(newPanel->sortingLayer, 0);
+    EXPECT_NEAR(width(*newPanel), 4, 1e-3f);
 }
 
 TEST_F(StageWorld, AnOpenedRateUsPromptHoldsTheChangeOneSecond) {
