@@ -39,10 +39,7 @@ void ExpPanel::RegisterREvents() {
         .AddTo(Owner());
     temp.CurrentExpRP
         .Subscribe([this](const int64_t& current) {
-            if (auto* text = expText.Get())
-                text->SetText(KivCore::NumberHelper::ToAbbreviate(KivCore::Decimal(current), false) + "/" +
-                              KivCore::NumberHelper::ToAbbreviate(
-                                  KivCore::Decimal(ExpStatic::Temp().MaxExpRP.Value()), false));
+            WriteExpText(current, ExpStatic::Temp().MaxExpRP.Value());
             UpdateSlider();
         })
         .AddTo(Owner());
@@ -67,6 +64,28 @@ void ExpPanel::RegisterREvents() {
     } else {
         engine::Log::Warning("experience bar built with no stage manager: no stage-complete popup");
     }
+    ShowSavedStage();
+}
+
+void ExpPanel::WriteExpText(int64_t current, int64_t max) {
+    if (auto* text = expText.Get())
+        text->SetText(KivCore::NumberHelper::ToAbbreviate(KivCore::Decimal(current), false) + "/" +
+                      KivCore::NumberHelper::ToAbbreviate(KivCore::Decimal(max), false));
+}
+
+void ExpPanel::ShowSavedStage() {
+    StageManager* manager = StageManager::Instance.Get();
+    if (StageStatic::CurrentStage || !manager) return;
+    ShooterSave& save = KivCore::KSaver::GetSaveData<ShooterSave>();
+    int stage = save.CompletedStageCount;
+    int64_t max = manager->RequiredExpOf(stage);
+    if (max <= 0) return;
+    const StageInfo* entry = save.FindStageInfo(stage);
+    int64_t current = entry ? entry->currentExp : 0;
+    WriteExpText(current, max);
+    if (auto* slider = expSlider.Get())
+        slider->SetValue(std::clamp(static_cast<float>(current) / static_cast<float>(max), 0.0f, 1.0f));
+    if (auto* text = stageText.Get()) text->SetText("Level " + std::to_string(stage + 1));
 }
 
 void ExpPanel::UpdateSlider() {

@@ -40,6 +40,10 @@ public:
 
 private:
     void OnExpChanged(bool isMaxed);
+    // Before the first stage is built (a second after the start) the bar
+    // shows what the record holds for it, not the empty defaults.
+    void ShowSavedStage();
+    void WriteExpText(int64_t current, int64_t max);
     void FinishCompletion();
     static engine::Routine EndHook(engine::Ref<ExpPanel> self);
 

@@ -19,7 +19,22 @@ T& FindOrAddById(EntryList<T>& list, const std::string& id) {
     });
 }
 
+template <class T, class Key>
+const T* Find(const EntryList<T>& list, const Key& key, Key T::*member) {
+    for (const T& entry : list)
+        if (entry.*member == key) return &entry;
+    return nullptr;
+}
+
 }  // namespace
+
+const ShooterButtonInfo* StageInfo::FindShooterButtonInfo(const std::string& id) const {
+    return Find(shooterButtonInfoList, id, &ShooterButtonInfo::id);
+}
+
+const StageInfo* ShooterSave::FindStageInfo(int stage) const {
+    return Find(StageInfoList, stage, &StageInfo::stage);
+}
 
 ShooterButtonInfo& StageInfo::GetShooterButtonInfo(const std::string& id) {
     return FindOrAddById(shooterButtonInfoList, id);

@@ -125,6 +125,8 @@ struct StageInfo {
     ShooterButtonInfo& GetShooterButtonInfo(const std::string& id);
     SlotInfo& GetSlotInfo(const std::string& id);
     FeatureInfo& GetFeatureInfo(const std::string& id);
+    // Null when there is none; for views that must not grow the record.
+    const ShooterButtonInfo* FindShooterButtonInfo(const std::string& id) const;
 
     ENGINE_JSON_FIELDS(StageInfo, stage, currentExp, shooterButtonInfoList, slotInfoList, featureInfoList)
 };
@@ -146,6 +148,8 @@ public:
     // References stay valid until the record itself is reset or replaced.
     StageInfo& GetStageInfo(int stage);
     BoosterInfo& GetBoosterInfo(const std::string& id);
+    // Null when there is none; for views that must not grow the record.
+    const StageInfo* FindStageInfo(int stage) const;
 
     ENGINE_JSON_FIELDS(ShooterSave, LastShooterLevel, LastMinShooterLevelCount, CompletedStageCount,
                        StageInfoList, BoosterInfoList, LastPurchasedMergeOfferLevel)

@@ -1,7 +1,10 @@
 #include "gameplay/shooters/ShooterStatic.h"
 
+#include <algorithm>
+
 #include "core/camera/CameraStatic.h"
 #include "core/events/RBuss.h"
+#include "engine/render/Camera.h"
 #include "gameplay/damage/DamageNumber.h"
 #include "gameplay/shooters/ShooterBase.h"
 #include "gameplay/shooters/ShooterCatalog.h"
@@ -78,6 +81,16 @@ bool ShooterStatic::TryMergeShooters(ShooterBase* bottom, ShooterBase* top, Shoo
     return true;
 }
 
+namespace {
+
+// Bold glyphs of the game's font average a little over half an em; a small
+// margin on each side keeps the rim off the edge.
+float EstimatedHalfWidth(const engine::TextRenderer& label, const std::string& text) {
+    return label.fontSize * (0.32f * static_cast<float>(text.size()) + 0.25f);
+}
+
+}  // namespace
+
 void ShooterStatic::ShowPointerText(DamageNumberManager::NumberTypes type, const std::string& text) {
     DamageNumber* number = DamageNumberManager::GetDamageNumber(type);
     if (!number) return;
@@ -85,6 +98,16 @@ void ShooterStatic::ShowPointerText(DamageNumberManager::NumberTypes type, const
     number->enableNumber = false;
     number->enableLeftText = true;
     number->leftText = text;
+    at.y += kPointerTextLift;
+    if (engine::TextRenderer* label = number->text.Get()) {
+        label->interfaceOrder = kPointerTextOrder;
+        // A button at the screen's edge would push half the text out of view.
+        if (engine::Camera* camera = KivCore::CameraStatic::MainCamera()) {
+            engine::Rect view = camera->ViewRect();
+            float half = std::min(EstimatedHalfWidth(*label, text), view.width * 0.5f);
+            at.x = std::clamp(at.x, view.x + half, view.x + view.width - half);
+        }
+    }
     number->GetTransform().SetPosition({at.x, at.y, -1});
 }
 

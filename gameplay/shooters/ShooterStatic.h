@@ -61,8 +61,12 @@ public:
     // merge cannot be made.
     static bool TryMergeShooters(ShooterBase* bottom, ShooterBase* top, ShooterBase*& mergedShooter);
 
-    // A floating text without number at the pointer ("Can't purchase").
+    // A floating text without number just above the pointer ("Can't
+    // purchase"), drawn over the interface that was pressed and kept inside
+    // the view.
     static void ShowPointerText(DamageNumberManager::NumberTypes type, const std::string& text);
+    static constexpr int kPointerTextOrder = 450;     // over the HUD and panels, under popups
+    static constexpr float kPointerTextLift = 0.55f;  // world units above the pointer, clear of a finger
 
     // Every `tag` in an authored text ("#level", "#price") replaced.
     static std::string ReplaceTag(std::string text, const std::string& tag, const std::string& with);

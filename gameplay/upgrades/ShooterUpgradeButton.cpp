@@ -38,10 +38,13 @@ void ShooterUpgradeButton::OnBuilt() {
     if (rwButton) rwButton->Owner().SetActive(false);
     if (purchaseButton) purchaseButton->Owner().SetActive(true);
     ShooterStatic::IsInteractionDisabledRP
-        .Subscribe([this](bool disabled) { IsInteractionDisabled = disabled; })
+        .Subscribe([this](bool disabled) {
+            IsInteractionDisabled = disabled;
+            if (_isBuilt) ShowInteraction();
+        })
         .AddTo(*this);
     _isBuilt = true;
-    if (priceText) _cachedPriceText = priceText->Text();
+    CacheTexts();
     GetWorld().Get<engine::RoutineSystem>().Start(this, RefreshLoop());
     engine::Ref<ShooterUpgradeButton> self(this);
     for (auto& button : {purchaseButton, rwButton})
@@ -51,6 +54,37 @@ void ShooterUpgradeButton::OnBuilt() {
             });
     Load();
     UpdateButton();
+}
+
+void ShooterUpgradeButton::CacheTexts() {
+    if (_textsCached) return;
+    _textsCached = true;
+    if (priceText) _cachedPriceText = priceText->Text();
+    CacheOwnTexts();
+}
+
+void ShooterUpgradeButton::OnFirstFrame() {
+    if (!_isBuilt) ShowSaved();
+}
+
+int ShooterUpgradeButton::SavedPurchaseCount() const {
+    const StageInfo* global = KSaver::GetSaveData<ShooterSave>().FindStageInfo(-1);
+    const ShooterButtonInfo* info = global ? global->FindShooterButtonInfo(id) : nullptr;
+    return info ? info->purchaseCount : 0;
+}
+
+void ShooterUpgradeButton::ShowSaved() {
+    CacheTexts();
+    int count = SavedPurchaseCount();
+    if (purchaseCountText) purchaseCountText->SetText(std::to_string(count));
+    WritePrice(GetPrice(count));
+    // Nothing takes a tap before the build: the price shows, greyed, unmarked.
+    if (rwButton) rwButton->Owner().SetActive(false);
+    if (purchaseButton) {
+        purchaseButton->Owner().SetActive(true);
+        purchaseButton->SetInteractable(false);
+    }
+    if (warningRoot) warningRoot->SetActive(false);
 }
 
 engine::Routine ShooterUpgradeButton::RefreshLoop() {
@@ -65,14 +99,26 @@ void ShooterUpgradeButton::UpdateButton() {
     UpdateWarning();
     UpdatePrice();
     CheckRwRoot();
+    ShowInteraction();
 }
 
 void ShooterUpgradeButton::UpdateWarning() {
-    if (warningRoot) warningRoot->SetActive(CanPurchase());
+    // The mark invites a tap, so a locked button never shows it.
+    if (warningRoot) warningRoot->SetActive(CanPurchase() && !IsInteractionDisabled);
+}
+
+void ShooterUpgradeButton::ShowInteraction() {
+    // A face that takes no taps is greyed, so a locked card looks locked.
+    if (purchaseButton) purchaseButton->SetInteractable(!IsInteractionDisabled);
+    if (rwButton) rwButton->SetInteractable(_rwReady && !IsInteractionDisabled);
+    if (warningRoot && IsInteractionDisabled) warningRoot->SetActive(false);
 }
 
 void ShooterUpgradeButton::UpdatePrice() {
-    int64_t price = GetPrice(GetPurchasedCount());
+    WritePrice(GetPrice(GetPurchasedCount()));
+}
+
+void ShooterUpgradeButton::WritePrice(int64_t price) {
     if (!priceText) return;
     std::string shown = price <= 0 ? "FREE" : KivCore::NumberHelper::ToAbbreviate(price, false);
     priceText->SetText(ShooterStatic::ReplaceTag(_cachedPriceText, "#price", shown));
@@ -82,6 +128,7 @@ void ShooterUpgradeButton::CheckRwRoot() {
     if (CanPurchase() || !CanRW()) {
         _delayTween.Kill();
         _isRwActivated = false;
+        _rwReady = false;
         if (rwButton) rwButton->Owner().SetActive(false);
         if (purchaseButton) purchaseButton->Owner().SetActive(true);
         for (auto& f : onMainEvent)
@@ -90,15 +137,18 @@ void ShooterUpgradeButton::CheckRwRoot() {
     }
     if (rwButton) rwButton->Owner().SetActive(true);
     if (!_isRwActivated) {
+        _rwReady = false;
         if (rwButton) rwButton->SetInteractable(false);
         _isRwActivated = true;
         _delayTween.Kill();
-        engine::Ref<engine::UiButton> button = rwButton;
+        engine::Ref<ShooterUpgradeButton> self(this);
         _delayTween = GetWorld()
                           .Get<engine::TweenSystem>()
                           .DelayedCall(kRewardFaceDelay,
-                                       [button] {
-                                           if (button) button->SetInteractable(true);
+                                       [self] {
+                                           if (!self) return;
+                                           self->_rwReady = true;
+                                           self->ShowInteraction();
                                        })
                           .SetLink(this);
     }

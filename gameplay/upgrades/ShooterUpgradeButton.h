@@ -57,7 +57,14 @@ public:
     virtual void OnPurchased() {}
     virtual ~ShooterUpgradeButton() = default;
 
+    // Until the first stage builds the button (a second after the start) its
+    // texts show the saved values, never their authored templates.
+    void OnFirstFrame() override;
+    virtual void ShowSaved();
+
     void UpdateWarning();
+    // Greys the faces and drops the mark while the button takes no taps.
+    void ShowInteraction();
     void UpdatePrice();
     void CheckRwRoot();
     void OnPurchaseButtonClicked();
@@ -86,16 +93,25 @@ public:
     }
 
 protected:
+    // Keeps the authored templates before any text is written over them.
+    void CacheTexts();
+    virtual void CacheOwnTexts() {}
+    // The saved count, read without adding an entry to the record.
+    int SavedPurchaseCount() const;
+
     // Fetched from the live record on every use: a reset of the record
     // replaces the object, and a kept one would no longer be saved.
     ShooterButtonInfo& ButtonInfo() const;
 
 private:
     engine::Routine RefreshLoop();
+    void WritePrice(int64_t price);
 
     std::string _cachedPriceText;
+    bool _textsCached = false;
     bool _isBuilt = false;
     bool _isRwActivated = false;
+    bool _rwReady = false;  // the ad face's delay has passed
     engine::TweenHandle _delayTween;
 };
 

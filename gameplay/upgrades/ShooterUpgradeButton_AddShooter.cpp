@@ -16,9 +16,20 @@ using KivCore::KSaver;
 
 void ShooterUpgradeButton_AddShooter::OnBuilt() {
     ShooterStatic::PurchaseButton = this;
-    if (minShooterLevelText) _cachedMinShooterLevelText = minShooterLevelText->Text();
     CurrentShooterLevel = KSaver::GetSaveData<ShooterSave>().LastShooterLevel;
     ShooterUpgradeButton::OnBuilt();
+}
+
+void ShooterUpgradeButton_AddShooter::CacheOwnTexts() {
+    if (minShooterLevelText) _cachedMinShooterLevelText = minShooterLevelText->Text();
+}
+
+void ShooterUpgradeButton_AddShooter::ShowSaved() {
+    ShooterUpgradeButton::ShowSaved();
+    int level = KSaver::GetSaveData<ShooterSave>().LastShooterLevel;
+    if (minShooterLevelText)
+        minShooterLevelText->SetText(
+            ShooterStatic::ReplaceTag(_cachedMinShooterLevelText, "#level", std::to_string(level + 1)));
 }
 
 bool ShooterUpgradeButton_AddShooter::CanRW() {

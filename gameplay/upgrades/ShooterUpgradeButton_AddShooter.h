@@ -21,6 +21,10 @@ public:
     void UpdateButton() override;
     int GetMinShooterLevelUpCount() const;
     void OnPurchased() override;
+    void ShowSaved() override;
+
+protected:
+    void CacheOwnTexts() override;
 
 private:
     std::string _cachedMinShooterLevelText;

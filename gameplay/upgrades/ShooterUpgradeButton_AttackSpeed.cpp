@@ -5,9 +5,18 @@
 
 namespace Project {
 
-void ShooterUpgradeButton_AttackSpeed::OnBuilt() {
+void ShooterUpgradeButton_AttackSpeed::CacheOwnTexts() {
     if (bonusText) _cachedBonusText = bonusText->Text();
-    ShooterUpgradeButton::OnBuilt();
+}
+
+void ShooterUpgradeButton_AttackSpeed::ShowSaved() {
+    ShooterUpgradeButton::ShowSaved();
+    WriteBonus(GetTotalBonusPercent(SavedPurchaseCount()));
+}
+
+void ShooterUpgradeButton_AttackSpeed::WriteBonus(int bonus) {
+    if (bonusText)
+        bonusText->SetText(ShooterStatic::ReplaceTag(_cachedBonusText, "#bonus", std::to_string(bonus)));
 }
 
 void ShooterUpgradeButton_AttackSpeed::ReBuild() {
@@ -23,8 +32,7 @@ void ShooterUpgradeButton_AttackSpeed::OnPurchased() {
 
 void ShooterUpgradeButton_AttackSpeed::UpdateButton() {
     ShooterUpgradeButton::UpdateButton();
-    if (bonusText)
-        bonusText->SetText(ShooterStatic::ReplaceTag(_cachedBonusText, "#bonus", std::to_string(_last)));
+    WriteBonus(_last);
 }
 
 int ShooterUpgradeButton_AttackSpeed::GetTotalBonusPercent(int purchaseCount) const {

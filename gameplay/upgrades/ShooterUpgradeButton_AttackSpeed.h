@@ -13,17 +13,22 @@ public:
     KivCore::KeyValueDict<int, int> bonusPercentDict;
     engine::Ref<engine::UiLabel> bonusText;  // its authored text holds "#bonus"
 
-    void OnBuilt() override;
     void ReBuild() override;
     void Load() override { UpdateBonus(); }
     void OnPurchased() override;
     void UpdateButton() override;
     void UpdateBonus();
+    void ShowSaved() override;
     int GetTotalBonusPercent(int purchaseCount) const;
     // The share of the attack-speed bonus this button has put in.
     int Last() const { return _last; }
 
+protected:
+    void CacheOwnTexts() override;
+
 private:
+    void WriteBonus(int bonus);
+
     std::string _cachedBonusText;
     int _last = 0;
 };

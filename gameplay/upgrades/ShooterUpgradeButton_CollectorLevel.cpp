@@ -5,9 +5,18 @@
 
 namespace Project {
 
-void ShooterUpgradeButton_CollectorLevel::OnBuilt() {
+void ShooterUpgradeButton_CollectorLevel::CacheOwnTexts() {
     if (bonusText) _cachedBonusText = bonusText->Text();
-    ShooterUpgradeButton::OnBuilt();
+}
+
+void ShooterUpgradeButton_CollectorLevel::ShowSaved() {
+    ShooterUpgradeButton::ShowSaved();
+    WriteBonus(GetTotalBonusPercent(SavedPurchaseCount()));
+}
+
+void ShooterUpgradeButton_CollectorLevel::WriteBonus(int bonus) {
+    if (bonusText)
+        bonusText->SetText(ShooterStatic::ReplaceTag(_cachedBonusText, "#bonus", std::to_string(bonus)));
 }
 
 void ShooterUpgradeButton_CollectorLevel::ReBuild() {
@@ -23,8 +32,7 @@ void ShooterUpgradeButton_CollectorLevel::OnPurchased() {
 
 void ShooterUpgradeButton_CollectorLevel::UpdateButton() {
     ShooterUpgradeButton::UpdateButton();
-    if (bonusText)
-        bonusText->SetText(ShooterStatic::ReplaceTag(_cachedBonusText, "#bonus", std::to_string(_last)));
+    WriteBonus(_last);
 }
 
 void ShooterUpgradeButton_CollectorLevel::UpdateBonus() {

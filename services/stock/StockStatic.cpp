@@ -207,7 +207,11 @@ void StockStatic::LoadStocks() {
         auto stock = static_cast<StockTypes>(record.StocksSaveList[i].stockId);
         float stored = record.StocksSaveList[i].stockValue;
         if (auto it = values.find(stock); it != values.end()) {
+            // An entry made by a read before the load held 0, and whatever
+            // showed it must now show the stored balance.
+            float shown = it->second;
             it->second = stored;
+            if (shown != stored) PublishValueChangedREvent(stock, shown, stored);
             continue;
         }
         values.emplace(stock, stored);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 
 #include "core/events/RBuss.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/upgrades/ShooterPanel.h"
 #include "gameplay/upgrades/ShooterUpgradeButton_AddShooter.h"
@@ -88,6 +94,36 @@ TEST_F(UpgradeTest, EmptyPriceTableMakesEveryPurchaseFree) {
     button->purchaseButton->Click();
     EXPECT_EQ(button->GetPurchasedCount(), 1);
     EXPECT_EQ(button->priceText->Text(), "<sprite name=coin> FREE");
+}
+
+TEST_F(UpgradeTest, BeforeTheFirstBuildTheTextsShowTheSavedValuesNotTheirTemplates) {
+    Save().LastShooterLevel = 2;
+    Save().GetStageInfo(-1).GetShooterButtonInfo("upgrade_shooter").purchaseCount = 4;
+    Save().GetStageInfo(-1).GetShooterButtonInfo("upgrade_firerate").purchaseCount = 3;
+    Save().GetStageInfo(-1).GetShooterButtonInfo("upgrade_collectorLevel").purchaseCount = 5;
+    auto* shooter = MakeButton<ShooterUpgradeButton_AddShooter>("upgrade_shooter", Prices({{0, 100}}));
+    auto* rate = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", Prices({{0, 1500}}));
+    rate->bonusPercentDict = Table({{0, 10}});
+    auto* collector = MakeButton<ShooterUpgradeButton_CollectorLevel>("upgrade_collectorLevel", Prices({}));
+    world.Step(1.0 / 60);  // the first drawn frame: no stage has built the buttons yet
+    struct Case {
+        const char* what;
+        engine::UiLabel* label;
+        const char* shown;
+    };
+    for (bool built : {false, true}) {
+        SCOPED_TRACE(built ? "built" : "before the build");
+        for (Case c : {Case{"level sold", shooter->minShooterLevelText.Get(), "Level 3"},
+                       Case{"shooter price", shooter->priceText.Get(), "<sprite name=coin> 500"},
+                       Case{"shooter count", shooter->purchaseCountText.Get(), "4"},
+                       Case{"fire-rate bonus", rate->bonusText.Get(), "+30"},
+                       Case{"fire-rate price", rate->priceText.Get(), "<sprite name=coin> 6K"},
+                       Case{"collector bonus", collector->bonusText.Get(), "+5"},
+                       Case{"collector price", collector->priceText.Get(), "<sprite name=coin> FREE"}})
+            EXPECT_EQ(c.label->Text(), c.shown) << c.what;
+        for (ShooterUpgradeButton* b : std::initializer_list<ShooterUpgradeButton*>{shooter, rate, collector})
+            b->Build();
+    }
 }
 
 TEST_F(UpgradeTest, CoinPurchaseTakesThePriceCountsAndSaves) {
@@ -226,13 +262,68 @@ TEST_F(UpgradeTest, BuyShooterWithNoFreeSlotWarnsWithoutAnAd) {
     EXPECT_TRUE(ads->placements.empty());
 }
 
-TEST_F(UpgradeTest, LockedInteractionIgnoresClicks) {
+TEST_F(UpgradeTest, AWarningShowsOverTheInterfaceJustAboveThePressAndInsideTheView) {
+    engine::SceneObject* cam = world.CreateObject("Camera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<engine::Camera>();
+    auto* panel = world.CreateObject("Panel")->AddComponent<engine::UiCanvas>();
+    panel->sortOrder = 90;  // the upgrade panel's
+    MakeGrid(1, 0);
+    PlaceNew(Inventory(0), 0);
+    auto* button = MakeButton<ShooterUpgradeButton_AddShooter>("upgrade_shooter", Prices({{0, 10}}));
+    button->Build();
+    engine::Rect view = camera->ViewRect();
+    engine::Vec2 screen = camera->ScreenSize();
+    struct Case {
+        const char* where;
+        engine::Vec2 pointer;  // screen pixels
+    };
+    for (Case c : {Case{"middle", screen * 0.5f}, Case{"right edge", {screen.x - 2, screen.y * 0.9f}},
+                   Case{"left edge", {2, screen.y * 0.9f}}}) {
+        SCOPED_TRACE(c.where);
+        world.Get<engine::Input>().InjectPointerMove(c.pointer);
+        world.Step(1.0 / 60);
+        size_t before = shootertest::Notices().size();
+        button->purchaseButton->Click();
+        ASSERT_EQ(shootertest::Notices().size(), before + 1);
+        DamageNumber* notice = shootertest::Notices().back().Get();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->leftText, "Can't purchase");
+        engine::TextRenderer* text = notice->text.Get();
+        ASSERT_NE(text, nullptr);
+        std::vector<engine::Renderer*> order = world.Get<engine::RenderSystem>().CollectSorted();
+        auto at = [&](engine::Renderer* r) {
+            return std::find(order.begin(), order.end(), r) - order.begin();
+        };
+        EXPECT_GT(at(text), at(panel)) << "drawn over the panel that was pressed";
+        engine::Vec3 pointer = camera->ScreenToWorldOnPlane(c.pointer);
+        engine::Vec3 pos = notice->GetTransform().Position();
+        EXPECT_GT(pos.y, pointer.y) << "above the finger";
+        EXPECT_LT(pos.y, pointer.y + 1.0f) << "near the press";
+        EXPECT_LT(std::fabs(pos.x - pointer.x), view.width * 0.5f);
+        // The whole text inside the view: about a third of an em per letter each side.
+        float half = text->fontSize * 0.3f * static_cast<float>(notice->leftText.size());
+        EXPECT_GE(pos.x - half, view.x);
+        EXPECT_LE(pos.x + half, view.x + view.width);
+    }
+}
+
+TEST_F(UpgradeTest, LockedInteractionIgnoresClicksAndLooksLocked) {
     auto* button = MakeButton<ShooterUpgradeButton_AttackSpeed>("upgrade_firerate", {});
     button->Build();
     ShooterStatic::SetInteraction(true);
     button->purchaseButton->Click();
     EXPECT_EQ(button->GetPurchasedCount(), 0);
+    // Affordable (free) yet locked: greyed, and no mark inviting a tap.
+    EXPECT_FALSE(button->purchaseButton->Interactable());
+    EXPECT_FALSE(button->warningRoot->ActiveSelf());
+    world.StepSeconds(0.6);  // the periodic refresh keeps it so
+    EXPECT_FALSE(button->purchaseButton->Interactable());
+    EXPECT_FALSE(button->warningRoot->ActiveSelf());
     ShooterStatic::SetInteraction(false);
+    EXPECT_TRUE(button->purchaseButton->Interactable());
+    world.StepSeconds(0.6);
+    EXPECT_TRUE(button->warningRoot->ActiveSelf());
     button->purchaseButton->Click();
     EXPECT_EQ(button->GetPurchasedCount(), 1);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -256,11 +258,34 @@ TEST_F(StockStaticTest, LoadReadsTheStoredBalancesOnceThenOnlyOverwrites) {
     EXPECT_FLOAT_EQ(changed.unchanged, 0);
     EXPECT_FLOAT_EQ(changed.value, 12.5f);
 
+    // A balance that differs from the stored one is overwritten and the
+    // change announced, so counters that showed it follow; equal ones are quiet.
     StockStatic::SetStock(StockTypes::Coin, 99);
     messages.clear();
     StockStatic::LoadStocks();
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    changed = std::get<Changed>(messages[0]);
+    EXPECT_EQ(changed.stock, StockTypes::Coin);
+    EXPECT_FLOAT_EQ(changed.unchanged, 99);
+    EXPECT_FLOAT_EQ(changed.value, 12.5f);
     EXPECT_FLOAT_EQ(StockStatic::GetStock(StockTypes::Coin), 12.5f);
+    messages.clear();
+    StockStatic::LoadStocks();
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StockStaticTest, ABalanceReadBeforeTheLoadIsAnnouncedWhenTheLoadFillsIt) {
+    ASSERT_TRUE(engine::Files::WriteWhole(
+        dir.File("StockSave.kiv"),
+        kBom + R"({"IsFirstTimeStocksGiven":true,"StocksSaveList":[{"stockId":0,"stockValue":6428.0}]})"));
+    EXPECT_FLOAT_EQ(StockStatic::GetStock(StockTypes::Coin), 0);  // a counter built before the manager
+    StockStatic::InitStocks();
+    auto last = std::find_if(messages.rbegin(), messages.rend(), [](const auto& m) {
+        return std::holds_alternative<Changed>(m) && std::get<Changed>(m).stock == StockTypes::Coin;
+    });
+    ASSERT_NE(last, messages.rend());
+    EXPECT_FLOAT_EQ(std::get<Changed>(*last).value, 6428);
+    EXPECT_EQ(StockStatic::GetStockRounded(StockTypes::Coin), 6428);
 }
 
 TEST_F(StockStaticTest, ManagerStartsTheBalancesAndSavesWhenFocusIsLost) {
