@@ -12,7 +12,6 @@
 #include "gameplay/exp/NextStagePopup.h"
 #include "gameplay/shooters/ShooterBase.h"
 #include "gameplay/shooters/ShooterCatalog.h"
-#include "gameplay/shooters/ShooterPieces.h"
 #include "gameplay/shooters/ShooterSlot.h"
 #include "gameplay/shooters/ShooterStatic.h"
 #include "gameplay/stage/StageStatic.h"
@@ -107,9 +106,7 @@ void AutoPlayer::Drag(ShooterBase& shooter, ShooterSlot& to, std::string key) {
     engine::Camera* camera = engine::Camera::Main(world_);
     if (!camera) return;
     engine::Vec2 from = camera->WorldToScreen(shooter.GetTransform().Position()).XY();
-    // The held shooter rides above the pointer, so the pointer goes below the target.
-    engine::Vec2 target =
-        camera->WorldToScreen(SlotPosition(to)).XY() - engine::Vec2{0, Project::ShooterPieces::kDragLift};
+    engine::Vec2 target = camera->WorldToScreen(SlotPosition(to)).XY();
     using Kind = PointerStep::Kind;
     for (int i = 0; i < kSettleFrames; ++i) steps_.push_back({Kind::Wait, {}});
     steps_.push_back({Kind::Down, from});

@@ -36,7 +36,10 @@ struct ShooterPieces {
     static constexpr int kShooterLooks = 10;
     static constexpr float kSlotSize = 0.92f;
     static constexpr float kShooterRadius = 0.42f;
-    static constexpr float kDragLift = 70;   // picture pixels the held shooter rides above the pointer
+    // Picture pixels the held shooter rides above the pointer. The drop lands
+    // where the shooter is, so any lift would make a release with the pointer
+    // on a slot miss it (and the tutorial hand points at the slot itself).
+    static constexpr float kDragLift = 0;
     static constexpr int kSortingLayer = 5;  // above the board
 
     static std::string ShooterTemplateName(int look, int barrels) {

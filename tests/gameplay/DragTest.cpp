@@ -42,13 +42,12 @@ protected:
     Vec2 Screen(Vec3 world) const { return camera->WorldToScreen(world).XY(); }
     engine::Input& Input() { return world.Get<engine::Input>(); }
 
-    // Presses at `from`, moves so that the lifted shooter comes to rest over
-    // `to`, and releases there.
+    // Presses at `from`, moves the pointer onto `to` and releases there.
     void DragOnto(Vec3 from, Vec3 to) {
         Settle();
         Input().InjectPointerDown(Screen(from));
         world.Step(1.0 / 60);
-        Vec2 target = Screen(to) - Vec2{0, ShooterPieces::kDragLift};
+        Vec2 target = Screen(to);
         Input().InjectPointerMove((Screen(from) + target) * 0.5f);
         world.Step(1.0 / 60);
         Input().InjectPointerMove(target);
@@ -76,7 +75,7 @@ TEST_F(DragTest, PressOnEmptyBoardStartsNothing) {
     EXPECT_EQ(ended, 0);
 }
 
-TEST_F(DragTest, HeldShooterFollowsThePointerLiftedAndStopsFiring) {
+TEST_F(DragTest, HeldShooterFollowsThePointerAndStopsFiring) {
     ShooterBase* shooter = PlaceNew(Active(0), 1);
     ASSERT_TRUE(shooter->CanShoot);
     Settle();
@@ -87,10 +86,10 @@ TEST_F(DragTest, HeldShooterFollowsThePointerLiftedAndStopsFiring) {
     Vec3 to{0.5f, 0, 0};
     Input().InjectPointerMove(Screen(to));
     world.Step(1.0 / 60);
+    // Under the pointer, not above it: a release there drops it there.
     Vec3 pos = shooter->GetTransform().Position();
-    float lift = ShooterPieces::kDragLift / camera->PixelsPerUnit();
     EXPECT_NEAR(pos.x, to.x, 1e-3f);
-    EXPECT_NEAR(pos.y, to.y + lift, 1e-3f);
+    EXPECT_NEAR(pos.y, to.y, 1e-3f);
     int balls = BallCount();
     world.StepSeconds(3);
     EXPECT_EQ(BallCount(), balls);

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/events/RBuss.h"
 #include "core/ports/PublisherPort.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRect.h"
+#include "gameplay/drag/DragManager.h"
+#include "gameplay/drag/ShooterComp_Draggable.h"
 #include "gameplay/exp/ExpStatic.h"
 #include "gameplay/shooters/ShooterREvents.h"
 #include "gameplay/tutorial_tasks/TutorialTask_0_Init.h"
@@ -257,6 +262,46 @@ TEST_F(TutorialTaskTest, HandsPointFromTheInventoryShooterToTheirTargets) {
     engine::Vec3 at = hand->handObj->GetTransform().Position();
     EXPECT_NEAR(at.x, from.x, 1e-3f);
     EXPECT_NEAR(at.y, from.y, 1e-3f);
+}
+
+TEST_F(TutorialTaskTest, APointerThatFollowsTheHandDropsTheShooterWhereTheHandEnds) {
+    // A camera that looks at the board, and the drag as the game has it.
+    engine::Camera* camera = engine::Camera::Main(world);
+    ASSERT_NE(camera, nullptr);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto* drag = managers->AddComponent<DragManager>();
+    drag->dragLayer = engine::LayerBit(ShooterPieces::kShooterLayer);
+    drag->KAwake();
+    BuildChain();
+    manager->CheckTutorial();
+    world.StepSeconds(TutorialTask_0_Init::kDuration + 0.1);
+    Buy();
+    ShooterBase* bought = Inventory(0)->PlacedShooter.Get();
+    KivExtras::TutorialHandUIMover* hand = place->SpawnedHand();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(bought, nullptr);
+    world.StepSeconds(0.05);  // the bought shooter's body reaches its slot
+    // Wait for the start of a forward glide, then press, follow and release
+    // where the glide ends, reading the hand's fingertip every frame.
+    for (int f = 0; f < 240 && !(hand->MoveIndex() == 0 && hand->Timer() < 0.05f); ++f) world.Step(1.0 / 60);
+    ASSERT_EQ(hand->MoveIndex(), 0);
+    auto fingertip = [&] { return hand->handObj->GetTransform().Position().XY(); };
+    engine::Input& input = world.Get<engine::Input>();
+    input.InjectPointerDown(fingertip());
+    world.Step(1.0 / 60);
+    ASSERT_EQ(drag->CurrentDraggable(), bought->GetComponent<ShooterComp_Draggable>());
+    engine::Vec2 last = fingertip();
+    for (int f = 0; f < 240 && hand->MoveIndex() == 0; ++f) {
+        last = fingertip();
+        input.InjectPointerMove(last);
+        world.Step(1.0 / 60);
+    }
+    input.InjectPointerUp(last);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(Active(0)->PlacedShooter.Get(), bought);
+    EXPECT_TRUE(Inventory(0)->IsEmpty());
+    std::vector<std::string> calls = TakeCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "end 3 PlaceToActive"), calls.end());  // its goal was met
 }
 
 TEST_F(TutorialTaskTest, SecondActivationOfARunningStepDoesNothing) {

@@ -96,13 +96,13 @@ struct Session {
     ~Session() { shootertest::ResetShooterState(); }
 
     Vec2 Screen(Vec3 at) const { return camera->WorldToScreen(at).XY(); }
-    // A player's drag from one slot onto another, the shooter held lifted.
+    // A player's drag from one slot onto another, released with the pointer on it.
     void Drag(ShooterSlot* from, ShooterSlot* to) {
         world.StepSeconds(0.05);
         auto& input = world.Get<engine::Input>();
         input.InjectPointerDown(Screen(from->GetTransform().Position()));
         world.Step(1.0 / 60);
-        Vec2 target = Screen(to->GetTransform().Position()) - Vec2{0, ShooterPieces::kDragLift};
+        Vec2 target = Screen(to->GetTransform().Position());
         input.InjectPointerMove(target);
         world.Step(1.0 / 60);
         input.InjectPointerUp(target);
