@@ -24,7 +24,9 @@ public:
     static constexpr float kPunch = 0.2f;
     static constexpr float kPunchDuration = 0.2f;
     // Where the paid amount floats up, from the collector's position.
-    static constexpr engine::Vec3 kNumberOffset{0, -0.75f, -1};
+    // Above the cup's top edge, so the rising number never covers the
+    // multiplier label inside the cup.
+    static constexpr engine::Vec3 kNumberOffset{0, 0.35f, -1};
 
     engine::Ref<engine::ShapeRenderer> rend;
     std::vector<engine::Color> colorList;  // tint by total multiplier

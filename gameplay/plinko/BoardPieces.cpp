@@ -110,7 +110,7 @@ SceneObject* BoardPieces::MakePeg(engine::World& world, SceneObject* parent, flo
     bottom->GetTransform().SetLocalPosition({0, -kPegSinkDepth, 0});
     SceneObject* move = world.CreateObject("Move", root);
     SceneObject* punch = world.CreateObject("Punch", move);
-    Color rest = Color::FromHex(0xE8EAF6);
+    Color rest = Color::FromHex(kPegColor);
     auto* disc = AddDisc(punch, radius, rest, Color::FromHex(0x5C6BC0), 0.03f, kDrawPeg);
     auto* peg = root->AddComponent<PoleController>();
     peg->normalColor = rest;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct BoardPieces {
     static constexpr float kBallRadius = 0.13f;
     // Ball looks with a colour of their own; the catalog repeats the last ones.
     static constexpr int kBallLooks = 10;
+    static constexpr uint32_t kPegColor = 0xE8EAF6;  // every ball colour must stand apart from it
 
     static std::string BallTemplateName(int look) { return "Ball_" + std::to_string(look); }
     static constexpr const char* kPegTemplate = "Peg";

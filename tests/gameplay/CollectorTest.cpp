@@ -168,6 +168,16 @@ TEST_F(CollectorTest, BallInACollectorPaysCoinsAndExperienceShowsTheAmountAndIsG
     ASSERT_TRUE(SpawnedNumbers()[0]);
     EXPECT_EQ(SpawnedNumbers()[0]->number, 5);
     EXPECT_EQ(SpawnedNumbers()[0]->DisplayText(), "+5" + KivCore::SpriteHelper::GetSpriteText("coin"));
+    // From its first frame to its last the number stays clear of the cup's label.
+    engine::TextRenderer* label = c.multiplyText.Get();
+    ASSERT_NE(label, nullptr);
+    float labelTop = label->GetTransform().Position().y + label->fontSize * 0.5f;
+    for (int f = 0; f < 120 && SpawnedNumbers()[0] && SpawnedNumbers()[0]->Owner().ActiveInHierarchy(); ++f) {
+        DamageNumber* n = SpawnedNumbers()[0].Get();
+        float bottom = n->GetTransform().Position().y - n->text->fontSize * 0.5f;
+        EXPECT_GT(bottom, labelTop) << "frame " << f;
+        world.Step(1.0 / 60);
+    }
     EXPECT_FALSE(ref->Owner().ActiveInHierarchy());
     // The coin record is written with every payout.
     EXPECT_TRUE(std::filesystem::exists(dataDir.File(std::string(KivExtras::StockSave::SavePath) + ".kiv")));
