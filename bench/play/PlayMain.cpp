@@ -36,6 +36,9 @@ int Play(const play::PlayOptions& options) {
     const auto frames = static_cast<int64_t>(options.minutes * play::PlaySession::kFramesPerMinute + 0.5);
     int64_t minuteWall = 0;
     int minute = 0;
+    // Game seconds each stage was in play, from one stage count to the next.
+    int lastStage = -1;
+    int64_t stageSince = 0;
     bool layoutShown = !options.layout;
     for (int64_t f = 0; f < frames && !session.QuitRequested(); ++f) {
         bool ok = true;
@@ -48,6 +51,17 @@ int Play(const play::PlayOptions& options) {
         if (!layoutShown && !Project::ShooterStatic::AllSlotList.empty()) {
             PrintLayout("start");
             layoutShown = true;
+        }
+        if (session.Frames() % 60 == 0) {
+            int stage = play::ReadPlayState().stage;
+            if (stage != lastStage) {
+                if (lastStage >= 0)
+                    std::printf("stage=%d lasted_s=%.0f at_minute=%.1f\n", lastStage,
+                                static_cast<double>(session.Frames() - stageSince) / 60.0,
+                                static_cast<double>(session.Frames()) / play::PlaySession::kFramesPerMinute);
+                lastStage = stage;
+                stageSince = session.Frames();
+            }
         }
         if (session.Frames() % play::PlaySession::kFramesPerMinute == 0) {
             play::PlayState state = play::ReadPlayState();

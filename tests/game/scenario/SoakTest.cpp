@@ -171,7 +171,14 @@ TEST_F(Soak, TheSameSeedAndFilesGiveTheSameLinesButTheFrameTime) {
         ASSERT_EQ(run.status, 0);
         for (const auto& line : run.lines) lines.push_back(WithoutFrameTime(line));
     }
-    EXPECT_EQ(runs[0].size(), 2u);
+    // A line a minute, and one per stage that ended, with how long it lasted.
+    auto count = [&](const char* start) {
+        return std::count_if(runs[0].begin(), runs[0].end(),
+                             [start](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(count("minute="), 2);
+    EXPECT_GE(count("stage="), 1);
+    EXPECT_EQ(count("minute=") + count("stage="), static_cast<long>(runs[0].size()));
     EXPECT_EQ(runs[0], runs[1]);
 }
 
