@@ -123,10 +123,12 @@ TBooster* MakeBoosterWidget(World& world, SceneObject* parent, const BoosterLook
         ->raycastTarget = false;
     booster->mainRoot = main;
 
-    SceneObject* count = engine::UiChild(world, face, "Count", {0.5f, 0}, {70, 30}, {0, 18});
+    // The count and the ad mark belong to the idle face: while the booster
+    // runs, its face shows the time left and nothing to buy.
+    SceneObject* count = engine::UiChild(world, main, "Count", {0.5f, 0}, {70, 30}, {0, 18});
     booster->boosterCountText = Label(world, count, "x#count", 22);
 
-    SceneObject* ad = engine::UiChild(world, face, "Ad", {1, 1}, {46, 30}, {-4, -4});
+    SceneObject* ad = engine::UiChild(world, main, "Ad", {1, 1}, {46, 30}, {-4, -4});
     engine::UiPlate(ad, Color::FromHex(0x43A047), 10, 3, kInk)->raycastTarget = false;
     Label(world, ad, "AD", 20);
     booster->rwRoot = ad;
@@ -135,7 +137,7 @@ TBooster* MakeBoosterWidget(World& world, SceneObject* parent, const BoosterLook
     engine::UiPlate(cooldown, Color::FromHex(0x0D1020, 0.55f), 26, 0, kInk)->raycastTarget = false;
     SceneObject* fill = engine::UiStretchedChild(world, cooldown, "Fill");
     auto* fillImage = fill->AddComponent<engine::UiImage>();
-    fillImage->SetColor(Color::FromHex(0xFFFFFF, 0.35f));
+    fillImage->SetColor(Color::FromHex(0xFFFFFF, 0.6f));
     fillImage->cornerRadius = 26;
     fillImage->fillMethod = engine::FillMethod::Radial360;
     fillImage->raycastTarget = false;
@@ -162,8 +164,10 @@ SceneObject* MakeBoosterManager(World& world, SceneObject* parent) {
 
     SceneObject* balloonObject = world.CreateObject("Balloon Booster", root);
     auto* balloon = balloonObject->AddComponent<Project::BalloonBoosterController>();
-    // Back and forth across the middle of the board, clear of the slots above.
-    for (Vec3 at : {Vec3{-2.9f, 1.1f, -2}, Vec3{0, 1.9f, -2}, Vec3{2.9f, 1.1f, -2}}) {
+    // Back and forth across the lower middle of the board: the locked
+    // features' AD badges sit from y 1.9 up, and the balloon's button must
+    // never lie over one, so each place has one tap target.
+    for (Vec3 at : {Vec3{-2.9f, -1.3f, -2}, Vec3{0, -0.6f, -2}, Vec3{2.9f, -1.3f, -2}}) {
         SceneObject* point = world.CreateObject("PathPoint", balloonObject);
         point->GetTransform().SetLocalPosition(at);
         balloon->movePath.emplace_back(point);

@@ -56,7 +56,8 @@ SceneObject* MakeMergePopup(World& world, SceneObject* parent) {
     if (!content) return root;
     if (SceneObject* title = panel->FindChild(PopupTemplates::kTitle))
         if (auto* label = title->GetComponent<engine::UiLabel>()) label->SetText("Great Merge!");
-    SceneObject* picture = engine::UiChild(world, content, "Turret", {0.5f, 1}, {260, 260}, {0, -170});
+    // The picture, then the level line below it with a gap: placed by their tops.
+    SceneObject* picture = engine::UiChild(world, content, "Turret", {0.5f, 1}, {260, 260}, {0, -50});
     auto* image = picture->AddComponent<engine::UiImage>();
     image->raycastTarget = false;
     popup->turretImage = image;
@@ -64,7 +65,7 @@ SceneObject* MakeMergePopup(World& world, SceneObject* parent) {
                              "Get a Level #level shooter", 50);
     SceneObject* claim = engine::UiChild(world, content, "Claim", {0.5f, 0.5f}, {560, 130}, {0, -150});
     engine::UiPlate(claim, Color::FromHex(0x8E24AA), 40, 5, kInk);
-    Label(world, claim, "Claim  (ad)", 48);
+    Label(world, claim, "Claim  (ad)", 48)->Owner().GetComponent<engine::UiRect>()->Stretch(36, 16, 36, 16);
     popup->claimButton = claim->AddComponent<engine::UiButton>();
     return root;
 }

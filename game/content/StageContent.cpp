@@ -223,7 +223,8 @@ engine::UiButton* Button(World& world, SceneObject* parent, const char* name, co
                          Color color, Vec2 position) {
     SceneObject* object = engine::UiChild(world, parent, name, {0.5f, 0.5f}, {560, 130}, position);
     engine::UiPlate(object, color, 40, 5, kInk);
-    Label(world, object, "Text", text, 48);
+    // Inset from the plate's rounded edge, so a long text shrinks before it touches it.
+    Label(world, object, "Text", text, 48)->Owner().GetComponent<engine::UiRect>()->Stretch(36, 16, 36, 16);
     return object->AddComponent<engine::UiButton>();
 }
 
