@@ -12,8 +12,8 @@ namespace engine {
 class Painter;
 
 // Named pictures drawn from shapes, used for inline sprites in texts and for
-// images that name a sprite. Built in: "coin" (gold disc), "gem" (blue
-// diamond), "emerald" (green hexagon), "circle", "square".
+// images that name a sprite. Built in: "circle" and "square"; the program
+// registers its own.
 class Icons {
 public:
     using DrawFn = std::function<void(Painter&, Rect, Color tint)>;

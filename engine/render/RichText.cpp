@@ -76,7 +76,7 @@ public:
         }
         if (t.starts_with("sprite")) {
             std::string_view rest = Trim(Trim(tag).substr(6));
-            // <sprite name="coin">, <sprite name=coin> or <sprite="coin">
+            // <sprite name="star">, <sprite name=star> or <sprite="star">
             if (Lower(rest).starts_with("name")) rest = Trim(rest.substr(4));
             if (rest.empty() || rest.front() != '=') return false;
             std::string_view name = Unquote(rest.substr(1));

@@ -12,7 +12,7 @@ namespace engine {
 // One piece of a text with a single style: either characters or an inline sprite.
 struct TextRun {
     std::string text;    // empty for a sprite
-    std::string sprite;  // sprite name, e.g. "coin"
+    std::string sprite;  // sprite name, e.g. "star"
     std::optional<Color> color;
     bool bold = false;
     float sizeScale = 1;     // relative to the label's size
@@ -21,7 +21,7 @@ struct TextRun {
 
 // Reads the rich-text tags the game's texts use: <color=#RRGGBB>,
 // <color=#RRGGBBAA>, <color=name>, </color>, <b>, </b>, <size=N>, <size=N%>,
-// </size>, <sprite name="coin"> (quotes optional), <br>. Anything else that
+// </size>, <sprite name="star"> (quotes optional), <br>. Anything else that
 // looks like a tag is kept as text, so a stray '<' never eats a message.
 class RichText {
 public:

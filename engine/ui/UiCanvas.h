@@ -27,7 +27,7 @@ struct UiNode {
 // Root of a UI tree. A screen canvas covers the picture and scales the
 // reference resolution to it; a world canvas is a rectangle of its own UiRect
 // size placed in the world at its transform (pivot at the position), e.g. over
-// a shooter, drawn among the world renderers.
+// a piece of the scene, drawn among the world renderers.
 class UiCanvas : public Renderer {
 public:
     enum class Mode { Screen, World };

@@ -12,6 +12,7 @@ void RegisterAllContent() {
     static bool done = false;
     if (done) return;
     RegisterSaveRecords();
+    RegisterIconContent();
     RegisterCoreContent();
     RegisterFaderContent();
     RegisterServicesContent();

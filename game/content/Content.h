@@ -6,6 +6,7 @@ namespace game {
 // the game keeps its templates in its own file below.
 void RegisterAllContent();
 
+void RegisterIconContent();       // the currencies' pictures: "coin", "gem", "emerald"
 void RegisterCoreContent();       // managers of the framework, fader, settings panel
 void RegisterServicesContent();   // currency counters, pickups, popups, tutorial views
 void RegisterBoardContent();      // balls, pegs, collectors, fail-safe, board features

@@ -17,6 +17,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
+#include "tests/engine/SampleIcons.h"
 
 using namespace engine;
 
@@ -60,6 +61,7 @@ UiRect* Element(World& w, SceneObject* parent, Vec2 anchor, Vec2 size, Vec2 pos)
 class RenderDemoTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        enginetest::RegisterSampleCoin();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
         display = &world.Get<Display>();

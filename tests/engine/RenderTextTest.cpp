@@ -3,6 +3,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
+#include "tests/engine/SampleIcons.h"
 
 using namespace engine;
 
@@ -62,6 +63,7 @@ TEST(RenderTextTest, UnknownOrBrokenTagsStayVisibleAsText) {
 }
 
 TEST(RenderTextTest, LayoutAlignsWrapsAndPlacesSprites) {
+    enginetest::RegisterSampleCoin();
     FontCache fonts(nullptr);  // measurement only, as headless
     TextStyle style;
     style.pixelSize = 20;
