@@ -2,7 +2,8 @@
 // collectors paying coins and experience with floating numbers, balls spawned
 // to replace the collected ones) and, in the same process, the same board on
 // Box2D directly with collected balls replaced by new bodies. Then the cost of
-// one stock record write.
+// one stock record write as the game makes it (flushed to the disc before and
+// after the rename), beside the same write without the flushes.
 
 #include <box2d/box2d.h>
 
@@ -19,6 +20,7 @@
 #include "bench/play/BenchSupport.h"
 #include "core/events/RBuss.h"
 #include "core/save/KSaver.h"
+#include "engine/io/Files.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -33,6 +35,7 @@
 #include "gameplay/plinko/BoardLayout.h"
 #include "gameplay/plinko/BoardPieces.h"
 #include "services/stock/StockManager.h"
+#include "services/stock/StockSave.h"
 #include "services/stock/StockStatic.h"
 
 using namespace engine;
@@ -48,7 +51,10 @@ constexpr int kWarmup = 400;
 constexpr int kRuns = 5;
 constexpr int kSteps = 600;  // in each run
 constexpr double kTargetRatio = 1.15;
-constexpr int kWrites = 3000;
+// Flushed writes wait for the disc, so fewer of them.
+constexpr int kWrites = 300;
+// At most this many earnings writes a second (StockStatic::EarningsWriteInterval).
+constexpr double kWritesPerSecond = 4;
 
 // The same stream of spawn points on both sides.
 struct Spawner {
@@ -279,19 +285,24 @@ int main() {
     float coins = KivExtras::StockStatic::GetStock(KivExtras::StockTypes::Coin) - coinsBefore;
     double collectedPerStep = static_cast<double>(game.Replaced() - replacedBefore) / (kRuns * kSteps);
 
-    // The record write alone, as a payout made it before earnings were
-    // throttled to a few writes a second.
-    std::vector<double> writes;
+    // The record write alone, as the game makes it, and the same text
+    // replaced without the flushes, which is what they cost.
+    std::vector<double> writes, unflushed;
+    const auto file = KivCore::KSaver::GetSaveData<KivExtras::StockSave>().GetWriter().GetPath();
+    const std::string text = engine::Files::Read(file).contents;
     for (int i = 0; i < kWrites; ++i) {
         auto t0 = Clock::now();
         KivExtras::StockStatic::SaveStocks();
         writes.push_back(Micros(t0, Clock::now()));
+        t0 = Clock::now();
+        engine::Files::WriteWhole(file, text, engine::Files::Mode::Atomic);
+        unflushed.push_back(Micros(t0, Clock::now()));
     }
 
     std::vector<double> ratios;
     for (size_t i = 0; i < gameSamples.size(); ++i) ratios.push_back(gameSamples[i] / rawSamples[i]);
     Stats g = Summarise(gameSamples), r = Summarise(rawSamples), paired = Summarise(ratios),
-          w = Summarise(writes);
+          w = Summarise(writes), u = Summarise(unflushed);
     double worst = *std::max_element(runRatios.begin(), runRatios.end());
     std::string each;
     for (double x : runRatios) each += (each.empty() ? "" : ", ") + play::Fixed(x, 3) + "x";
@@ -308,7 +319,10 @@ int main() {
     std::printf("ratio game / raw over all runs: median %.3fx, p99 %.3fx\n", g.median / r.median,
                 g.p99 / r.p99);
     std::printf("median of the step-by-step ratios: %.3fx; each run: %s\n", paired.median, each.c_str());
-    std::printf("%-32s %10.1f %10.1f %10.1f\n", "stock record write (one file)", w.median, w.p90, w.p99);
+    std::printf("%-32s %10.1f %10.1f %10.1f\n", "stock record write (flushed)", w.median, w.p90, w.p99);
+    std::printf("%-32s %10.1f %10.1f %10.1f\n", "same write without flushes", u.median, u.p90, u.p99);
+    std::printf("flushing costs %.1f us a write, %.2f ms a second at %.0f earnings writes a second\n",
+                w.median - u.median, w.median * kWritesPerSecond / 1000.0, kWritesPerSecond);
     std::printf("load average while measured: %s\n", LoadAverage().c_str());
     play::PrintTableRow("measure", "result", "target", "met");
     play::PrintTableRow("1,000 balls, game frame against raw Box2D (worst of 5 runs)",

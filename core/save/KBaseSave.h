@@ -26,6 +26,10 @@ public:
     virtual void ResetSave() = 0;
     virtual SaveTypes GetSaveType() const = 0;
 
+    // Whether the record holds play beyond a new game's first stage, which a
+    // lost or unreadable record elsewhere must never be allowed to wipe.
+    virtual bool ShowsPlayPastFirstStage() const { return false; }
+
     KDiscWriter& GetWriter();
 
     // Made on demand; not part of the stored text.

@@ -1,9 +1,27 @@
 #include "core/save/KDiscWriter.h"
 
+#include <algorithm>
+
 #include "engine/io/DataFolder.h"
 #include "engine/log/Log.h"
 
 namespace KivCore {
+namespace {
+
+KDiscWriter::WriteFailures& MutableFailures() {
+    static KDiscWriter::WriteFailures failures;
+    return failures;
+}
+
+}  // namespace
+
+const KDiscWriter::WriteFailures& KDiscWriter::Failures() {
+    return MutableFailures();
+}
+
+void KDiscWriter::ForgetFailures() {
+    MutableFailures() = {};
+}
 
 std::filesystem::path KDiscWriter::GetPath() const {
     return engine::DataFolder::File(_uniquePath + Identifier);
@@ -30,23 +48,39 @@ bool KDiscWriter::ReadText(std::string& text, std::string_view typeName) const {
 
 void KDiscWriter::KeepAside(const std::string& problem, std::string_view typeName) const {
     auto file = GetPath();
-    auto aside = file;
-    aside += ".bad";
-    engine::IoResult moved = engine::Files::MoveAside(file, aside);
+    std::filesystem::path aside;
+    engine::IoResult moved = engine::Files::KeepAside(file, aside);
+    _recovered = true;
     std::string where = moved ? "kept as " + aside.string() : "could not be kept aside (" + moved.error + ")";
     engine::Log::Warning("save file " + file.string() + " is unreadable (" + problem + "); " + where + "; " +
                          std::string(typeName) + " starts from its defaults");
 }
 
 engine::IoResult KDiscWriter::WriteText(const std::string& text, std::string_view typeName) const {
-    // Records are written on every change (coins on every payout), so each
-    // write is only made atomic; quitting flushes them all to the disc.
-    engine::IoResult result = engine::Files::WriteWhole(GetPath(), text, engine::Files::Mode::Atomic);
-    if (!result) engine::Log::Error("cannot save " + std::string(typeName) + ": " + result.error);
+    // Flushed before and after the rename: a power cut must not leave an empty
+    // record that the next start would take for a bad one. Earnings are
+    // throttled (StockStatic), so this costs a few writes a second at most.
+    engine::IoResult result = engine::Files::WriteWhole(GetPath(), text, engine::Files::Mode::Durable);
+    auto& failures = MutableFailures();
+    auto failing = std::find(failures.failing.begin(), failures.failing.end(), _uniquePath);
+    if (result) {
+        if (failing != failures.failing.end()) {
+            failures.failing.erase(failing);
+            engine::Log::Info(std::string(typeName) + " is saved again");
+        }
+        return result;
+    }
+    if (failing == failures.failing.end()) failures.failing.push_back(_uniquePath);
+    if (failures.first.empty()) {
+        failures.first = result.error;
+        engine::Log::Warning("cannot save " + std::string(typeName) + ": " + result.error +
+                             " (saving goes on being tried; further failures are not logged)");
+    }
     return result;
 }
 
 engine::IoResult KDiscWriter::DeleteDisc() const {
+    _recovered = false;
     engine::IoResult result = engine::Files::Remove(GetPath());
     if (!result) engine::Log::Error(result.error);
     return result;

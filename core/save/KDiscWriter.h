@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/util/ReflectionUtils.h"
 #include "engine/io/Files.h"
@@ -13,9 +14,10 @@ namespace KivCore {
 
 // The file work of one save record: "<data folder>/<name>.kiv", holding a UTF-8
 // byte-order mark and the record's compact JSON. Writes replace the whole file
-// crash-safely. A file that exists but cannot be read as the record is moved
-// aside to "<name>.kiv.bad" with a warning, and reads as missing, so the record
-// starts again from its defaults instead of failing every start.
+// crash-safely and durably. A file that exists but cannot be read as the
+// record is moved aside ("<name>.kiv.bad", then numbered, the last ten kept)
+// with a warning, and reads as missing, so the record starts again from its
+// defaults instead of failing every start.
 class KDiscWriter {
 public:
     static constexpr const char* Identifier = ".kiv";
@@ -50,6 +52,21 @@ public:
 
     engine::IoResult DeleteDisc() const;
 
+    // Whether the last read found the file unreadable and kept it aside, so the
+    // record in memory holds defaults in place of what the player had.
+    bool RecoveredFromBadFile() const { return _recovered; }
+
+    // Save failures of the process. Every write is still tried, but only the
+    // first failure is logged (a full disc would otherwise log several lines
+    // a second); the game shows it to the player and the program's exit
+    // status reports it when some record's last write failed.
+    struct WriteFailures {
+        std::string first;                 // the first failure's reason, empty when none
+        std::vector<std::string> failing;  // records whose last write failed
+    };
+    static const WriteFailures& Failures();
+    static void ForgetFailures();
+
     // The stored form: byte-order mark followed by compact JSON.
     static std::string Encode(const engine::Json& value);
 
@@ -59,6 +76,7 @@ private:
     engine::IoResult WriteText(const std::string& text, std::string_view typeName) const;
 
     std::string _uniquePath;
+    mutable bool _recovered = false;
 };
 
 }  // namespace KivCore

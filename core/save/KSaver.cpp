@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 
 namespace KivCore {
@@ -65,6 +66,16 @@ void KSaver::Retire(std::unique_ptr<KBaseSave> record) {
     if (record) Retired().push_back(std::move(record));
 }
 
+KBaseSave* KSaver::FindSaveDataByPath(std::string_view savePath) {
+    for (const auto& item : GetReflectedSaveList()) {
+        if (item->GetSavePath() != savePath) continue;
+        item->Load();
+        auto it = SaveDataDict().find(std::type_index(typeid(*item)));
+        return it == SaveDataDict().end() ? nullptr : it->second.get();
+    }
+    return nullptr;
+}
+
 void KSaver::LoadAll() {
     for (const auto& item : GetReflectedSaveList()) item->Load();
 }
@@ -89,6 +100,7 @@ void KSaver::ResetSaveByType(SaveTypes saveType) {
 }
 
 void KSaver::Clear() {
+    KDiscWriter::ForgetFailures();
     WriterDict().clear();
     for (auto& [type, record] : SaveDataDict()) Retire(std::move(record));
     SaveDataDict().clear();
@@ -97,3 +109,5 @@ void KSaver::Clear() {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "KSaver", [] { KivCore::KSaver::Clear(); })

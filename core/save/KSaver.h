@@ -71,6 +71,20 @@ public:
         InitData<T>();
     }
 
+    // Whether T's file was unreadable when the live record was read, so that
+    // record holds defaults in place of what the player had.
+    template <class T>
+    static bool RecoveredFromBadFile() {
+        CheckRecordType<T>();
+        (void)GetSaveData<T>();
+        KDiscWriter* writer = FindWriter(Key<T>(), TypeName<T>());
+        return writer && writer->RecoveredFromBadFile();
+    }
+
+    // The live record stored under that file name (loaded when needed), for
+    // layers that cannot name its type; null when no record type has it.
+    static KBaseSave* FindSaveDataByPath(std::string_view savePath);
+
     // One instance of every registered record type, in registry order.
     static const std::vector<std::unique_ptr<KBaseSave>>& GetReflectedSaveList();
     static void LoadAll();
@@ -86,8 +100,8 @@ public:
     }
 
     // Forgets every live record, writer and the reflected list without touching
-    // files (for tests and for a change of data folder). Objects handed out
-    // before stay valid.
+    // files (for tests and for a change of data folder), and the write failures
+    // seen so far. Objects handed out before stay valid.
     static void Clear();
 
 private:

@@ -4,9 +4,6 @@
 #include "core/save/InGameMainSave.h"
 #include "core/save/KSaver.h"
 #include "core/save/SaveStatic.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Files.h"
-#include "engine/log/Log.h"
 
 namespace KivCore {
 
@@ -29,9 +26,6 @@ void SaveManager::OnQuit() {
     _isSaved = true;
     SaveStatic::Save();
     KSaver::SaveAll();
-    // Everyday writes are atomic but not flushed; make the last state durable.
-    engine::IoResult flushed = engine::Files::FlushFolder(engine::DataFolder::Path());
-    if (!flushed) engine::Log::Warning(flushed.error);
 }
 
 }  // namespace KivCore

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -164,6 +166,46 @@ IoResult Files::MoveAside(const std::filesystem::path& file, const std::filesyst
     if (::rename(file.c_str(), aside.c_str()) != 0)
         return IoResult::Failure(Describe("move aside", file, errno));
     return SyncFolder(aside);
+}
+
+namespace {
+
+// The number of a kept-aside copy of `file` named `name`: 1 for "<file>.bad",
+// n for "<file>.<n>.bad", 0 for anything else.
+int BadFileNumber(const std::string& stem, const std::string& name) {
+    if (name == stem + ".bad") return 1;
+    if (!name.starts_with(stem + ".") || !name.ends_with(".bad")) return 0;
+    std::string digits = name.substr(stem.size() + 1, name.size() - stem.size() - 5);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoi(digits);
+}
+
+std::filesystem::path BadFileName(const std::filesystem::path& file, int number) {
+    auto name = file;
+    name += number == 1 ? ".bad" : "." + std::to_string(number) + ".bad";
+    return name;
+}
+
+}  // namespace
+
+IoResult Files::KeepAside(const std::filesystem::path& file, std::filesystem::path& keptAs, int keep) {
+    const std::string stem = file.filename().string();
+    std::vector<int> numbers;
+    std::error_code ec;
+    // Incremented with an error code: the range-for form throws.
+    for (std::filesystem::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec))
+        if (int n = BadFileNumber(stem, it->path().filename().string()); n > 0) numbers.push_back(n);
+    std::sort(numbers.begin(), numbers.end());
+    // Dropped only once the new copy is safe, so a failed move loses nothing.
+    size_t drop = numbers.size() + 1 > static_cast<size_t>(std::max(keep, 1))
+                      ? numbers.size() + 1 - static_cast<size_t>(std::max(keep, 1))
+                      : 0;
+    keptAs = BadFileName(file, numbers.empty() ? 1 : numbers.back() + 1);
+    if (::rename(file.c_str(), keptAs.c_str()) != 0)
+        return IoResult::Failure(Describe("move aside", file, errno));
+    for (size_t i = 0; i < drop; ++i) std::filesystem::remove_all(BadFileName(file, numbers[i]), ec);
+    return SyncFolder(keptAs);
 }
 
 bool Files::Exists(const std::filesystem::path& file) {

@@ -36,7 +36,6 @@ struct ReadResult {
 class Files {
 public:
     static ReadResult Read(const std::filesystem::path& file);
-    //
     // Durable also flushes to the disc before and after the rename, so the new
     // contents survive a power cut; Atomic skips the flushes (a crash or kill
     // of the process still leaves the old or the new file) for records that
@@ -53,6 +52,12 @@ public:
     static IoResult Remove(const std::filesystem::path& file);
     // Renames `file` to `aside`, replacing any older file of that name.
     static IoResult MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside);
+    // Moves an unreadable file out of the way without losing an earlier one:
+    // "<name>.bad" first, then "<name>.2.bad", "<name>.3.bad" and so on, the
+    // oldest dropped once `keep` are there. `keptAs` receives the new name.
+    static constexpr int kBadFilesKept = 10;
+    static IoResult KeepAside(const std::filesystem::path& file, std::filesystem::path& keptAs,
+                              int keep = kBadFilesKept);
     static bool Exists(const std::filesystem::path& file);
     static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 };

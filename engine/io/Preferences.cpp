@@ -36,9 +36,8 @@ void Preferences::Reload() {
         values_ = std::move(parsed.value);
         return;
     }
-    auto aside = file_;
-    aside += ".bad";
-    IoResult moved = Files::MoveAside(file_, aside);
+    std::filesystem::path aside;
+    IoResult moved = Files::KeepAside(file_, aside);
     Log::Warning("preferences file " + file_.string() + " is unreadable (" + problem + "); " +
                  (moved ? "kept as " + aside.string() : moved.error) + "; starting empty");
 }

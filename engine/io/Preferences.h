@@ -12,7 +12,7 @@ namespace engine {
 // Typed key-value store kept in one JSON file. Changes stay in memory until
 // Save(), which rewrites the file crash-safely (the program saves on quit).
 // A getter for a missing key, or a key holding another type, returns the
-// fallback. A file that cannot be parsed is kept aside as "<name>.bad", logged,
+// fallback. A file that cannot be parsed is kept aside (Files::KeepAside), logged,
 // and the store starts empty.
 class Preferences {
 public:

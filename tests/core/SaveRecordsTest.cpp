@@ -120,24 +120,29 @@ TEST_F(SaveRecordsTest, UnreadableFileIsKeptAsideAndTheRecordStartsFromDefaults)
         R"({"activeSaveIndex":1.5})",
         R"([0,false])",
     };
-    for (const auto& bad : cases) {
+    // Each bad start keeps its own copy: the first as ".bad", then numbered.
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& bad = cases[i];
+        const std::string kept =
+            i == 0 ? "GlobalMain.kiv.bad" : "GlobalMain.kiv." + std::to_string(i + 1) + ".bad";
         KSaver::Clear();
         ASSERT_TRUE(Files::WriteWhole(dir.File("GlobalMain.kiv"), bad));
         testsupport::LogRecorder log;
         auto& save = KSaver::GetSaveData<GlobalMainSave>();
         EXPECT_EQ(save.activeSaveIndex, 0) << bad;
         EXPECT_FALSE(save.hasSave) << bad;
-        EXPECT_EQ(Contents("GlobalMain.kiv.bad"), bad);
+        EXPECT_EQ(Contents(kept.c_str()), bad);
         EXPECT_EQ(Contents("GlobalMain.kiv"), kFreshGlobal);
         ASSERT_EQ(log.Lines().size(), 1u) << bad;
         EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
         const std::string& line = log.Lines()[0].text;
         EXPECT_TRUE(line.starts_with("save file " + dir.File("GlobalMain.kiv").string() + " is unreadable ("))
             << line;
-        EXPECT_TRUE(line.ends_with("); kept as " + dir.File("GlobalMain.kiv.bad").string() +
+        EXPECT_TRUE(line.ends_with("); kept as " + dir.File(kept).string() +
                                    "; GlobalMainSave starts from its defaults"))
             << line;
     }
+    EXPECT_EQ(Contents("GlobalMain.kiv.bad"), cases[0]);
 }
 
 TEST_F(SaveRecordsTest, WarningNamesTheFieldOfTheWrongType) {

@@ -73,18 +73,23 @@ TEST_F(PrefsTest, HasDeleteAndDeleteAll) {
 }
 
 TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    // Each bad start keeps its own copy: the first as ".bad", then numbered.
+    int start = 0;
     for (const char* bad : {"{\"CURRENT_LEVEL\":", "[1,2]", "\x01\x02garbage", ""}) {
+        ++start;
+        const std::string kept =
+            start == 1 ? "prefs.json.bad" : "prefs.json." + std::to_string(start) + ".bad";
         ASSERT_TRUE(Files::WriteWhole(file, bad));
         testsupport::LogRecorder log;
         Preferences prefs(file);
         EXPECT_FALSE(prefs.Has("CURRENT_LEVEL"));
         EXPECT_FALSE(Files::Exists(file));
-        EXPECT_EQ(Files::Read(dir.File("prefs.json.bad")).contents, bad);
+        EXPECT_EQ(Files::Read(dir.File(kept)).contents, bad);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
         EXPECT_TRUE(log.Contains("preferences file " + file.string() + " is unreadable ("))
             << log.Lines()[0].text;
-        EXPECT_TRUE(log.Contains("; kept as " + file.string() + ".bad; starting empty"));
+        EXPECT_TRUE(log.Contains("; kept as " + dir.File(kept).string() + "; starting empty"));
         prefs.SetInt("CURRENT_LEVEL", 1);
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences(file).GetInt("CURRENT_LEVEL"), 1);
