@@ -1,5 +1,6 @@
 #include "outside/OutsideServices.h"
 
+#include "engine/app/ProcessState.h"
 #include "outside/LocalAnalytics.h"
 #include "outside/LocalRemoteConfig.h"
 #include "outside/ServiceResults.h"
@@ -81,3 +82,5 @@ void OutsideServices::ResetForTests() {
 }
 
 }  // namespace outside
+
+ENGINE_PROCESS_STATE(0, "OutsideServices", [] { outside::OutsideServices::ResetForTests(); })

@@ -1,5 +1,6 @@
 #include "core/camera/CameraStatic.h"
 
+#include "engine/app/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -52,3 +53,5 @@ engine::Vec3 CameraStatic::GetUIPos(engine::Vec3 worldPos) {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "CameraStatic", [] { KivCore::CameraStatic::ResetProcessStateForTests(); })

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "engine/app/ProcessState.h"
+
 namespace KivCore {
 namespace {
 
@@ -41,3 +43,5 @@ void EventChannelBase::ClearAll() {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "RBuss", [] { KivCore::EventChannelBase::ClearAll(); })

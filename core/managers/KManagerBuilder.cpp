@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/util/KLogger.h"
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 
@@ -82,3 +83,5 @@ void KManagerBuilder::OnFirstFrame() {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "KManagerBuilder", [] { KivCore::KManagerBuilder::ResetProcessStateForTests(); })

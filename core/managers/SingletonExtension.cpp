@@ -1,4 +1,5 @@
 #include "core/managers/SingletonExtension.h"
+#include "engine/app/ProcessState.h"
 
 namespace KivCore {
 
@@ -19,3 +20,5 @@ void SingletonExtension::RemoveAll() {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "SingletonExtension", [] { KivCore::SingletonExtension::RemoveAll(); })

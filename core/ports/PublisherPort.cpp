@@ -1,4 +1,5 @@
 #include "core/ports/PublisherPort.h"
+#include "engine/app/ProcessState.h"
 
 namespace KivCore {
 namespace {
@@ -21,3 +22,5 @@ void PublisherPort::Install(std::shared_ptr<IPublisherPort> port) {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "PublisherPort", [] { KivCore::PublisherPort::Install(nullptr); })

@@ -1,6 +1,7 @@
 #include "core/scenes/KFader.h"
 
 #include "core/scenes/FaderManager.h"
+#include "engine/app/ProcessState.h"
 #include "engine/tween/Tweens.h"
 
 namespace KivCore {
@@ -85,3 +86,5 @@ void KFader::Fade(FaderTypes faderType, const FaderParams& params) {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "KFader", [] { KivCore::KFader::ResetProcessStateForTests(); })

@@ -4,6 +4,7 @@
 
 #include "core/events/RBuss.h"
 #include "core/scenes/SceneREvents.h"
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineSystem.h"
 
@@ -152,3 +153,5 @@ bool SceneStatic::CheckActiveScene(SceneEnums scene) {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "SceneStatic", [] { KivCore::SceneStatic::ResetProcessStateForTests(); })

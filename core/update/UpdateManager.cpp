@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/Errors.h"
+#include "engine/app/ProcessState.h"
 
 namespace KivCore {
 namespace {
@@ -96,3 +97,5 @@ void UpdateManager::ResetProcessStateForTests() {
 }
 
 }  // namespace KivCore
+
+ENGINE_PROCESS_STATE(1, "UpdateManager", [] { KivCore::UpdateManager::ResetProcessStateForTests(); })

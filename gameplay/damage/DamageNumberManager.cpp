@@ -5,6 +5,7 @@
 
 #include "core/util/EnumName.h"
 #include "core/util/Errors.h"
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "gameplay/damage/DamageNumber.h"
@@ -131,3 +132,5 @@ void DamageNumberManager::ResetForTests() {
 }
 
 }  // namespace Project
+
+ENGINE_PROCESS_STATE(3, "DamageNumberManager", [] { Project::DamageNumberManager::ResetForTests(); })

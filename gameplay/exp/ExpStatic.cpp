@@ -1,6 +1,7 @@
 #include "gameplay/exp/ExpStatic.h"
 
 #include "core/events/RBuss.h"
+#include "engine/app/ProcessState.h"
 #include "gameplay/exp/ExpREvents.h"
 
 namespace Project {
@@ -41,3 +42,5 @@ void ExpStatic::ResetForTests() {
 }
 
 }  // namespace Project
+
+ENGINE_PROCESS_STATE(3, "ExpStatic", [] { Project::ExpStatic::ResetForTests(); })

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/events/RBuss.h"
+#include "engine/app/ProcessState.h"
 #include "gameplay/plinko/BallCollector.h"
 #include "gameplay/shooters/ShooterStatic.h"
 #include "gameplay/stage/StageREvents.h"
@@ -78,3 +79,5 @@ void BallCollectorController::ResetForTests() {
 }
 
 }  // namespace Project
+
+ENGINE_PROCESS_STATE(3, "BallCollectorController", [] { Project::BallCollectorController::ResetForTests(); })

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/app/ProcessState.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/plinko/BallBase.h"
 #include "gameplay/plinko/BallCatalog.h"
@@ -49,3 +50,5 @@ void BallStatic::ResetForTests() {
 }
 
 }  // namespace Project
+
+ENGINE_PROCESS_STATE(3, "BallStatic", [] { Project::BallStatic::ResetForTests(); })

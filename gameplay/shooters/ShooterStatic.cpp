@@ -4,6 +4,7 @@
 
 #include "core/camera/CameraStatic.h"
 #include "core/events/RBuss.h"
+#include "engine/app/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "gameplay/damage/DamageNumber.h"
 #include "gameplay/shooters/ShooterBase.h"
@@ -129,3 +130,5 @@ void ShooterStatic::ResetForTests() {
 }
 
 }  // namespace Project
+
+ENGINE_PROCESS_STATE(3, "ShooterStatic", [] { Project::ShooterStatic::ResetForTests(); })

@@ -4,6 +4,7 @@
 #include "core/ports/PublisherPort.h"
 #include "core/save/KSaver.h"
 #include "core/util/TransformExtension.h"
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/RoutineSystem.h"
@@ -218,3 +219,8 @@ engine::Routine StageManager::Swing(StageBase& stage, StageBase& old) {
 }
 
 }  // namespace Project
+
+ENGINE_PROCESS_STATE(3, "StageManager", [] {
+    Project::StageManager::Instance.Reset();
+    Project::StageServices::ResetForTests();
+})

@@ -2,6 +2,7 @@
 
 #include "core/ports/PublisherPort.h"
 #include "core/save/KSaver.h"
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "gameplay/exp/ExpStatic.h"
 #include "gameplay/shooters/ShooterSave.h"
@@ -47,3 +48,5 @@ void StageStatic::ResetForTests() {
 }
 
 }  // namespace Project
+
+ENGINE_PROCESS_STATE(3, "StageStatic", [] { Project::StageStatic::ResetForTests(); })

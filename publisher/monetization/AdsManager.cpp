@@ -1,5 +1,6 @@
 #include "publisher/monetization/AdsManager.h"
 
+#include "engine/app/ProcessState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "publisher/monetization/GameLauncher.h"
@@ -132,3 +133,5 @@ void AdsManager::OnFocusChanged(bool focused) {
 }
 
 }  // namespace KivExtras::MonetizationSystems
+
+ENGINE_PROCESS_STATE(4, "AdsManager", [] { KivExtras::MonetizationSystems::AdsManager::Instance.Reset(); })

@@ -1,5 +1,6 @@
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "outside/OutsideServices.h"
 #include "publisher/sdk/CorvaneSettings.h"
@@ -199,3 +200,5 @@ void CoreAnalyticsHelper::ResetForTests() {
 }
 
 }  // namespace Corvane_SDK
+
+ENGINE_PROCESS_STATE(4, "CoreAnalyticsHelper", [] { Corvane_SDK::CoreAnalyticsHelper::ResetForTests(); })

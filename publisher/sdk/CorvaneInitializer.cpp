@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "outside/OutsideServices.h"
 #include "publisher/sdk/CorvaneAnalytics.h"
@@ -36,3 +37,5 @@ void CorvaneInitializer::InitializeAnalyticsAndRevenue() {
 }
 
 }  // namespace Corvane_SDK
+
+ENGINE_PROCESS_STATE(4, "CorvaneInitializer", [] { Corvane_SDK::CorvaneInitializer::IsInitialized = false; })

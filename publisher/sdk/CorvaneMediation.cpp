@@ -1,5 +1,6 @@
 #include "publisher/sdk/CorvaneMediation.h"
 
+#include "engine/app/ProcessState.h"
 #include "publisher/sdk/MediationHelper.h"
 
 namespace Corvane_SDK {
@@ -28,3 +29,6 @@ void CorvaneMediation::AttributionChanged(const outside::AttributionRecord& attr
 }
 
 }  // namespace Corvane_SDK
+
+ENGINE_PROCESS_STATE(4, "CorvaneMediation",
+                     [] { Corvane_SDK::CorvaneMediation::OnAttributionChanged.clear(); })

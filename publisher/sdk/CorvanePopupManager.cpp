@@ -1,5 +1,6 @@
 #include "publisher/sdk/CorvanePopupManager.h"
 
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 
@@ -37,3 +38,5 @@ void CorvanePopupManager::CloseAll() {
 }
 
 }  // namespace Corvane_SDK
+
+ENGINE_PROCESS_STATE(4, "CorvanePopupManager", [] { Corvane_SDK::CorvanePopupManager::activePopups.clear(); })

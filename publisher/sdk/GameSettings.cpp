@@ -1,5 +1,6 @@
 #include "publisher/sdk/GameSettings.h"
 
+#include "engine/app/ProcessState.h"
 #include "engine/io/Preferences.h"
 
 namespace Corvane_SDK {
@@ -53,3 +54,5 @@ void GameSettings::ResetForTests() {
 }
 
 }  // namespace Corvane_SDK
+
+ENGINE_PROCESS_STATE(4, "GameSettings", [] { Corvane_SDK::GameSettings::ResetForTests(); })

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/app/ProcessState.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineSystem.h"
@@ -236,3 +237,5 @@ void MediationHelper::ResetForTests() {
 }
 
 }  // namespace Corvane_SDK
+
+ENGINE_PROCESS_STATE(4, "MediationHelper", [] { Corvane_SDK::MediationHelper::ResetForTests(); })

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "outside/OutsideServices.h"
 #include "publisher/sdk/GameSettings.h"
@@ -215,3 +216,5 @@ void RemoteConfigHelper::ResetForTests() {
 }
 
 }  // namespace Corvane_SDK
+
+ENGINE_PROCESS_STATE(4, "RemoteConfigHelper", [] { Corvane_SDK::RemoteConfigHelper::ResetForTests(); })

@@ -1,10 +1,15 @@
 #include "services/stock/StockManager.h"
 
 #include "core/save/KSaver.h"
+#include "engine/scene/World.h"
 #include "services/stock/StockSave.h"
 #include "services/stock/StockStatic.h"
 
 namespace KivExtras {
+
+double StockManager::Now() const {
+    return GetWorld().GetTime().UnscaledNow();
+}
 
 void StockManager::KStart() {
     KManagerBase::KStart();
@@ -26,7 +31,7 @@ void StockManager::OnDisable() {
 }
 
 void StockManager::OnLateFrame() {
-    StockStatic::FlushStocks(false);
+    StockStatic::FlushStocks(false, Now());
 }
 
 void StockManager::OnFocusChanged(bool focused) {
@@ -34,11 +39,11 @@ void StockManager::OnFocusChanged(bool focused) {
 }
 
 void StockManager::OnPauseChanged(bool paused) {
-    if (paused) StockStatic::FlushStocks(true);
+    if (paused) StockStatic::FlushStocks(true, Now());
 }
 
 void StockManager::OnQuit() {
-    StockStatic::FlushStocks(true);
+    StockStatic::FlushStocks(true, Now());
 }
 
 }  // namespace KivExtras

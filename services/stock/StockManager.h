@@ -16,6 +16,10 @@ public:
     void OnFocusChanged(bool focused) override;
     void OnPauseChanged(bool paused) override;
     void OnQuit() override;
+
+private:
+    // The throttle's clock: the world's unscaled time.
+    double Now() const;
 };
 
 }  // namespace KivExtras

@@ -1,7 +1,6 @@
 #include "services/stock/StockStatic.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "core/save/KSaver.h"
 #include "core/util/EnumName.h"
 #include "core/util/Rounding.h"
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "services/stock/StockREvents.h"
 #include "services/stock/StockSave.h"
@@ -67,9 +67,9 @@ float& Entry(std::map<StockTypes, float>& map, StockTypes stock) {
 struct EarningsWrites {
     int writers = 0;
     bool pending = false;
-    // Empty until the first write, so that write is due at once whatever the
-    // clock read at start (a steady clock counts from boot).
-    std::optional<std::chrono::steady_clock::time_point> last;
+    // The caller's clock at the last throttled write; empty until the first,
+    // so that one is due at once whatever the clock reads at start.
+    std::optional<double> last;
 };
 
 EarningsWrites& Writes() {
@@ -225,7 +225,6 @@ void StockStatic::SaveStocks() {
     auto& record = KivCore::KSaver::GetSaveData<StockSave>();
     for (const auto& [stock, value] : StockValuesDict()) record.SetStockValue(stock, value);
     Writes().pending = false;
-    Writes().last = std::chrono::steady_clock::now();
     record.Save();
 }
 
@@ -233,13 +232,13 @@ bool StockStatic::StockWritePending() {
     return Writes().pending;
 }
 
-void StockStatic::FlushStocks(bool force) {
+void StockStatic::FlushStocks(bool force, double now) {
     EarningsWrites& writes = Writes();
     if (!writes.pending) return;
-    if (!force && writes.last) {
-        std::chrono::duration<double> since = std::chrono::steady_clock::now() - *writes.last;
-        if (since.count() < EarningsWriteInterval) return;
-    }
+    // A clock behind the last write belongs to another world (a new run in
+    // the same process): the write is due.
+    if (!force && writes.last && now >= *writes.last && now - *writes.last < EarningsWriteInterval) return;
+    writes.last = now;
     SaveStocks();
 }
 
@@ -353,3 +352,5 @@ void StockStatic::PublishStockOutREvent(StockTypes stock, float remaining) {
 }
 
 }  // namespace KivExtras
+
+ENGINE_PROCESS_STATE(2, "StockStatic", [] { KivExtras::StockStatic::ResetProcessStateForTests(); })

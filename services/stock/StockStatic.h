@@ -50,16 +50,18 @@ public:
     // Earnings arrive several times a frame on a full board, and each write of
     // the record costs a file replacement. While a StockManager runs, an
     // increase therefore only marks the record; the manager writes it at the
-    // end of a frame, at most once per EarningsWriteInterval of wall time, and
-    // at once when the game loses focus, pauses or is left. Decreases (spending)
+    // end of a frame, at most once per EarningsWriteInterval of the world's
+    // unscaled time (real time in play, stepped in tests), and at once when
+    // the game loses focus, pauses or is left. Decreases (spending)
     // always write at once, together with any earnings still pending, so a
     // purchase never outlives its price on the disc. Without a running manager
     // every change writes at once.
     static inline double EarningsWriteInterval = 0.25;
     static bool StockWritePending();
     // Writes the record when a write is pending and the interval has passed
-    // since the last write (or at once with force).
-    static void FlushStocks(bool force);
+    // since the last such write (or at once with force); `now` is the
+    // caller's clock in seconds.
+    static void FlushStocks(bool force, double now);
     // Counted by StockManager while it is enabled; it writes the balances as
     // it is disabled, pending earnings included.
     static void AddEarningsWriter(int delta);

@@ -5,11 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <thread>
 
 #include "engine/io/Files.h"
 #include "engine/io/JsonRecord.h"
@@ -63,6 +60,32 @@ TEST_F(IoFilesTest, FailuresComeBackAsMessagesNamingTheFile) {
               "cannot move aside " + dir.File("absent").string() + ": No such file or directory");
 }
 
+TEST_F(IoFilesTest, KeepAsideNumbersEachBadFileAndDropsTheOldestBeyondTen) {
+    auto file = dir.File("save.kiv");
+    auto badName = [](int n) {
+        return n == 1 ? std::string("save.kiv.bad") : "save.kiv." + std::to_string(n) + ".bad";
+    };
+    ASSERT_TRUE(Files::WriteWhole(dir.File("save.kiv.x.bad"), "not one of ours"));
+    for (int n = 1; n <= 12; ++n) {
+        ASSERT_TRUE(Files::WriteWhole(file, "bad start " + std::to_string(n)));
+        std::filesystem::path kept;
+        ASSERT_TRUE(Files::KeepAside(file, kept)) << n;
+        EXPECT_EQ(kept, dir.File(badName(n)));
+        EXPECT_FALSE(Files::Exists(file));
+    }
+    EXPECT_FALSE(Files::Exists(dir.File(badName(1))));
+    EXPECT_FALSE(Files::Exists(dir.File(badName(2))));
+    for (int n = 3; n <= 12; ++n)
+        EXPECT_EQ(Files::Read(dir.File(badName(n))).contents, "bad start " + std::to_string(n));
+    EXPECT_TRUE(Files::Exists(dir.File("save.kiv.x.bad")));
+    EXPECT_TRUE(Files::Exists(dir.File("save.kiv.10.bad")));
+
+    std::filesystem::path kept;
+    IoResult missing = Files::KeepAside(dir.File("absent"), kept);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(Files::Read(dir.File(badName(3))).contents, "bad start 3") << "a failed move drops nothing";
+}
+
 TEST_F(IoFilesTest, RemoveMoveAsideAndAppend) {
     auto file = dir.File("save.kiv");
     EXPECT_TRUE(Files::Remove(file)) << "a missing file is not an error";
@@ -81,10 +104,11 @@ TEST_F(IoFilesTest, RemoveMoveAsideAndAppend) {
     EXPECT_EQ(Files::Read(dir.File("log")).contents, "one\ntwo\n");
 }
 
-// A child process rewrites a large file in a loop and is killed at random
-// moments; whatever is on the disc afterwards must be one complete version.
-// The child reports each finished write through a pipe, so every round waits
-// for real progress and then kills somewhere within the next few writes.
+// A child process rewrites a large file in a loop and is killed while it
+// writes; whatever is on the disc afterwards must be one complete version.
+// The child reports each finished write through a pipe; the kill follows a
+// report at once, so it lands inside the next write (the child never pauses
+// between writes) without the test timing anything.
 TEST_F(IoFilesTest, KillDuringWritesLeavesOldOrNewFileNeverATornOne) {
     auto file = dir.File("big.json");
     auto contents = [](long generation) {
@@ -95,14 +119,11 @@ TEST_F(IoFilesTest, KillDuringWritesLeavesOldOrNewFileNeverATornOne) {
     };
     ASSERT_TRUE(Files::WriteWhole(file, contents(0)));
 
-    std::mt19937 pick(12345);
     long lastSeen = 0;
     int killedMidWrite = 0;
-    // At least 20 kills; on a loaded machine more, until one lands inside a write.
     for (int round = 0; round < 20 || (killedMidWrite == 0 && round < 200); ++round) {
         int progress[2];
         ASSERT_EQ(pipe(progress), 0);
-        auto forked = std::chrono::steady_clock::now();
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -115,12 +136,13 @@ TEST_F(IoFilesTest, KillDuringWritesLeavesOldOrNewFileNeverATornOne) {
             }
         }
         close(progress[1]);
-        pollfd wait{progress[0], POLLIN, 0};
-        ASSERT_EQ(poll(&wait, 1, 60000), 1) << "the writer made no progress";
-        auto oneWrite = std::chrono::steady_clock::now() - forked;
-        auto upTo = std::chrono::duration_cast<std::chrono::microseconds>(oneWrite).count() * 3;
-        std::this_thread::sleep_for(std::chrono::microseconds(
-            std::uniform_int_distribution<long>(0, static_cast<long>(std::max<long long>(upTo, 1)))(pick)));
+        // One to three finished writes, so the kill meets the file at different generations.
+        for (int seen = 0; seen <= round % 3; ++seen) {
+            pollfd wait{progress[0], POLLIN, 0};
+            ASSERT_EQ(poll(&wait, 1, 60000), 1) << "the writer made no progress";
+            char byte;
+            ASSERT_EQ(read(progress[0], &byte, 1), 1);
+        }
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/RBuss.h"
+#include "engine/io/Random.h"
 #include "gameplay/boosters/BalloonBoosterController.h"
 #include "gameplay/boosters/BoosterData.h"
 #include "gameplay/boosters/BoosterManager.h"
@@ -273,28 +274,46 @@ protected:
     engine::SceneObject* move = nullptr;
 };
 
+// The waits are drawn from the shared random source, so the test holds for
+// any draw within the documented ranges; the seed makes a failure repeatable.
 TEST_F(BalloonTest, ComesAfterFiveToNineSecondsAndLeavesUntappedAfterTwentyToTwentyNine) {
+    engine::Random::Default().Seed(20261230);
+    constexpr double kFrame = 1.0 / 60, kSlack = kFrame + 1e-6;
+    auto stepUntil = [&](auto done, double limit) {
+        double waited = 0;
+        while (!done() && waited < limit) {
+            world.Step(kFrame);
+            waited += kFrame;
+        }
+        return waited;
+    };
+    auto shown = [&] { return move->ActiveSelf(); };
+    auto gone = [&] { return !move->ActiveSelf(); };
+
     MakeBalloon(2);
     balloon->Build();
     EXPECT_FALSE(move->ActiveSelf());
-    world.StepSeconds(4.9);
-    EXPECT_FALSE(move->ActiveSelf());
-    world.StepSeconds(4.2);
+    double came = stepUntil(shown, 30);
     ASSERT_TRUE(move->ActiveSelf());
+    EXPECT_GE(came, 5 - kSlack);
+    EXPECT_LE(came, 9 + kSlack);
     BoosterBase* first = balloon->SelectedBooster.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(move->GetTransform().Position().x, -2.0f);  // held at the first point
 
-    world.StepSeconds(19.8);
-    EXPECT_TRUE(move->ActiveSelf());
-    world.StepSeconds(9.8);  // the stay has ended and the shrink is over
+    // The stay, then the shrink.
+    double stayed = stepUntil(gone, 60);
     EXPECT_FALSE(move->ActiveSelf());
+    EXPECT_GE(stayed, 20 + BalloonBoosterController::kRecallSeconds - kSlack);
+    EXPECT_LE(stayed, 29 + BalloonBoosterController::kRecallSeconds + 2 * kSlack);
     EXPECT_FALSE(first->activateButton->Interactable());
     EXPECT_FLOAT_EQ(move->GetTransform().LocalScale().x, 1.0f);
 
-    world.StepSeconds(9.5);
+    double cameAgain = stepUntil(shown, 30);
     ASSERT_TRUE(move->ActiveSelf());
+    EXPECT_GE(cameAgain, 5 - kSlack);
+    EXPECT_LE(cameAgain, 9 + kSlack);
     BoosterBase* second = balloon->SelectedBooster.Get();
     EXPECT_NE(second, first);  // turns in list order
     EXPECT_FALSE(first->Owner().ActiveSelf());

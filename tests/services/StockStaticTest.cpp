@@ -316,39 +316,49 @@ TEST_F(StockStaticTest, WithAManagerEarningsAreWrittenThrottledAndSpendingAtOnce
         at += key.size();
         return file.substr(at, file.find('}', at) - at);
     };
+    // The throttle runs on the world's stepped clock, so its timing is exact.
     const double interval = StockStatic::EarningsWriteInterval;
-    StockStatic::EarningsWriteInterval = 3600;
+    StockStatic::EarningsWriteInterval = 0.25;
+    constexpr double kFrame = 1.0 / 60;
     {
         engine::World world;
+        auto now = [&] { return world.GetTime().UnscaledNow(); };
         world.CreateObject("Stock")->AddComponent<StockManager>()->KStart();
-        world.Step(1.0 / 60);
+        world.Step(kFrame);
         EXPECT_EQ(coinsInFile(), "0.0");
 
         StockStatic::IncreaseStock(StockTypes::Coin, 5);
         EXPECT_EQ(coinsInFile(), "0.0") << "written within the frame";
         EXPECT_EQ(KSaver::GetSaveData<StockSave>().GetStockValue(StockTypes::Coin), 5) << "live record";
-        world.Step(1.0 / 60);
+        world.Step(kFrame);
         EXPECT_EQ(coinsInFile(), "5.0") << "the first earnings wait for no interval";
+        const double firstWrite = now();
 
         StockStatic::IncreaseStock(StockTypes::Coin, 2);
-        world.Step(1.0 / 60);
+        world.Step(kFrame);
         EXPECT_EQ(coinsInFile(), "5.0") << "a second write inside the interval";
         EXPECT_TRUE(StockStatic::StockWritePending());
+        for (int frame = 0; frame < 60 && coinsInFile() == "5.0"; ++frame) world.Step(kFrame);
+        EXPECT_EQ(coinsInFile(), "7.0") << "the pending earnings once the interval passed";
+        EXPECT_GE(now() - firstWrite, 0.25 - 1e-9);
+        EXPECT_LT(now() - firstWrite, 0.25 + kFrame + 1e-9);
 
+        StockStatic::IncreaseStock(StockTypes::Coin, 2);
+        world.Step(kFrame);
         StockStatic::DecreaseStock(StockTypes::Coin, 1);
-        EXPECT_EQ(coinsInFile(), "6.0") << "spending carries the pending earnings";
+        EXPECT_EQ(coinsInFile(), "8.0") << "spending carries the pending earnings";
 
         StockStatic::IncreaseStock(StockTypes::Coin, 4);
         world.SetPaused(true);
-        EXPECT_EQ(coinsInFile(), "10.0") << "pausing writes";
+        EXPECT_EQ(coinsInFile(), "12.0") << "pausing writes";
         world.SetPaused(false);
 
         StockStatic::IncreaseStock(StockTypes::Coin, 1);
         world.Quit();
-        EXPECT_EQ(coinsInFile(), "11.0") << "quitting writes";
+        EXPECT_EQ(coinsInFile(), "13.0") << "quitting writes";
     }
     StockStatic::IncreaseStock(StockTypes::Coin, 1);
-    EXPECT_EQ(coinsInFile(), "12.0") << "with no manager left every change writes";
+    EXPECT_EQ(coinsInFile(), "14.0") << "with no manager left every change writes";
     StockStatic::EarningsWriteInterval = interval;
 }
 

@@ -4,19 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "core/events/RBuss.h"
+#include "core/save/KSaver.h"
 #include "engine/io/Files.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "gameplay/damage/DamageNumber.h"
 #include "gameplay/exp/ExpREvents.h"
+#include "gameplay/exp/ExpStatic.h"
 #include "gameplay/exp/NextStagePopup.h"
 #include "gameplay/plinko/BallBase.h"
 #include "gameplay/plinko/BallCatalog.h"
 #include "gameplay/plinko/BallCollector.h"
+#include "gameplay/plinko/BallStatic.h"
 #include "gameplay/shooters/ShooterSave.h"
 #include "gameplay/stage/StageBase.h"
 #include "gameplay/stage/StageREvents.h"
+#include "gameplay/stage/StageStatic.h"
 #include "services/stock/StockREvents.h"
+#include "services/stock/StockSave.h"
+#include "services/stock/StockStatic.h"
 #include "tests/game/GameProcess.h"
 #include "tests/support/TempDataDir.h"
 
