@@ -143,6 +143,7 @@ public:
 
     std::string GetSavePath() const override;
     KivCore::SaveTypes GetSaveType() const override { return KivCore::SaveTypes::Global; }
+    bool ShowsPlayPastFirstStage() const override { return CompletedStageCount > 0; }
 
     // Find the first entry with that key or append a fresh one; neither saves.
     // References stay valid until the record itself is reset or replaced.

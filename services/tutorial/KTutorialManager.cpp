@@ -37,8 +37,25 @@ void KTutorialManager::KAwake() {
     Instance = InitSingleton<KTutorialManager>();
     KManagerBase::KAwake();
     if (!Record().TutorialFinished) {
-        ResetRecordByPath(kProgressSavePath);
-        KSaver::ResetSave<StockSave>();
+        const KivCore::KBaseSave* progress = KSaver::FindSaveDataByPath(kProgressSavePath);
+        if (progress && progress->ShowsPlayPastFirstStage()) {
+            // The tutorial record was lost or unreadable: the progress proves
+            // the tutorial was played through, so it must not replay and wipe it.
+            Record().TutorialFinished = true;
+            Record().Save();
+            engine::Log::Warning(
+                "the tutorial record says unfinished but the progress is past the first "
+                "stage; the tutorial counts as finished and the progress is kept");
+        } else if (KSaver::RecoveredFromBadFile<KTutorialSave>()) {
+            // Defaults read in place of an unreadable record say nothing about
+            // the other records, so they are kept as they are.
+            engine::Log::Warning(
+                "the tutorial record was unreadable; it starts again without resetting "
+                "the progress and currency records");
+        } else {
+            ResetRecordByPath(kProgressSavePath);
+            KSaver::ResetSave<StockSave>();
+        }
     }
     Subscribe();
 }

@@ -17,7 +17,9 @@ class KTutorialSave;
 // moves to the next task when one completes, and records when the whole
 // tutorial is finished. While the tutorial is unfinished every run starts
 // from a fresh game: the progress and currency records are reset when the
-// manager awakens.
+// manager awakens, unless the tutorial record was unreadable or the progress
+// is past the first stage (then nothing is reset; past it, the tutorial counts
+// as finished).
 class KTutorialManager : public KivCore::KManagerBase {
 public:
     // The record of the game's progress, found by its file name in the save
