@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/save/KDiscWriter.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/LogFile.h"
 #include "engine/io/Preferences.h"
@@ -18,6 +19,10 @@ namespace game {
 bool GameSession::Prepare(const SessionOptions& options, std::string& error) {
     engine::AppIdentity::Set(GameIdentity());
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+    if (engine::IoResult access = engine::DataFolder::CheckAccess(); !access) {
+        error = access.error;
+        return false;
+    }
     engine::Random::Default().Seed(options.seed);
     engine::LogFile::InstallInDataFolder();
     // The lower layers' ads, analytics and level calls reach the publisher.
@@ -50,8 +55,12 @@ bool GameSession::Start(engine::World& world, std::string& error) {
     return true;
 }
 
-void GameSession::Finish() {
-    engine::Preferences::Default().Save();
+std::string GameSession::Finish() {
+    engine::IoResult prefs = engine::Preferences::Default().Save();
+    const auto& failures = KivCore::KDiscWriter::Failures();
+    if (!failures.failing.empty()) return "progress could not be saved: " + failures.first;
+    if (!prefs) return "preferences could not be saved: " + prefs.error;
+    return {};
 }
 
 }  // namespace game

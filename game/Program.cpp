@@ -1,5 +1,9 @@
 #include "game/Program.h"
 
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,18 +25,32 @@ struct Options {
     std::string screenshot;
 };
 
-bool ParseNumber(std::string_view text, double& out) {
-    char* end = nullptr;
+constexpr const char* kUsage =
+    "usage: pegfall [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--screenshot FILE]\n";
+
+// A finite, non-negative decimal number and nothing else: "nan" and "inf"
+// would make a run that never ends.
+bool ParseSeconds(std::string_view text, double& out) {
     std::string s(text);
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(s.c_str(), &end);
+    if (errno == ERANGE || !end || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    out = value;
+    return true;
+}
+
+// Digits only, within the seed's range: "1.5", "1e30", "-1" and "nan" are not
+// whole numbers, and casting an out-of-range value would be undefined.
+bool ParseSeed(std::string_view text, unsigned long long& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
 }
 
 int Usage(const char* error) {
-    std::fprintf(stderr,
-                 "pegfall: %s\nusage: pegfall [--headless] [--seconds N] [--seed N] [--data-dir DIR] "
-                 "[--screenshot FILE]\n",
-                 error);
+    std::fprintf(stderr, "pegfall: %s\n%s", error, kUsage);
     return 2;
 }
 
@@ -49,16 +67,17 @@ int RunProgram(int argc, char** argv) {
             return true;
         };
         std::string_view v;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--seconds") {
-            if (!value(v) || !ParseNumber(v, options.seconds) || options.seconds < 0)
+            if (!value(v) || !ParseSeconds(v, options.seconds))
                 return Usage("--seconds takes a non-negative number");
         } else if (arg == "--seed") {
-            double d;
-            if (!value(v) || !ParseNumber(v, d) || d < 0)
+            if (!value(v) || !ParseSeed(v, options.seed))
                 return Usage("--seed takes a non-negative whole number");
-            options.seed = static_cast<unsigned long long>(d);
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return Usage("--data-dir takes a folder");
             options.dataDir = std::string(v);
@@ -90,9 +109,15 @@ int RunProgram(int argc, char** argv) {
     }
     app.Run(options.seconds);
     world.Quit();
-    GameSession::Finish();
+    // A run whose progress did not reach the disc has not ended well, even
+    // though it played to the end.
+    std::string unsaved = GameSession::Finish();
     if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot, error)) {
         std::fprintf(stderr, "pegfall: %s\n", error.c_str());
+        return 1;
+    }
+    if (!unsaved.empty()) {
+        std::fprintf(stderr, "pegfall: %s\n", unsaved.c_str());
         return 1;
     }
     return 0;

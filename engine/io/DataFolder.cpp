@@ -3,12 +3,15 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <system_error>
 
 #include "engine/app/AppIdentity.h"
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -33,7 +36,9 @@ const char* NonEmptyEnv(const char* name) {
 std::filesystem::path HomeFolder() {
     if (const char* home = NonEmptyEnv("HOME")) return home;
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
-    return std::filesystem::current_path();
+    std::error_code ec;
+    auto here = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path(".") : here;
 }
 
 }  // namespace
@@ -65,7 +70,8 @@ std::filesystem::path DataFolder::Path() {
     std::filesystem::path folder = Resolve();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec && !std::filesystem::is_directory(folder)) {
+    std::error_code statError;
+    if (ec && !std::filesystem::is_directory(folder, statError)) {
         std::lock_guard lock(GetState().mutex);
         if (GetState().lastFailed != folder) {
             GetState().lastFailed = folder;
@@ -75,4 +81,26 @@ std::filesystem::path DataFolder::Path() {
     return folder;
 }
 
+IoResult DataFolder::CheckAccess() {
+    std::filesystem::path folder = Path();
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::status(folder, ec);
+    auto denied = [&](int error) {
+        return IoResult::Failure("cannot use the data folder " + folder.string() + ": " +
+                                 std::strerror(error));
+    };
+    if (ec) {
+        // Missing (on a read-only disc, say) reads as an empty folder; only a
+        // folder the user may not look into is refused.
+        int error = ec.value();
+        return error == EACCES || error == EPERM ? denied(error) : IoResult::Success();
+    }
+    if (std::filesystem::is_directory(status) && ::access(folder.c_str(), R_OK | X_OK) != 0 &&
+        (errno == EACCES || errno == EPERM))
+        return denied(errno);
+    return IoResult::Success();
+}
+
 }  // namespace engine
+
+ENGINE_PROCESS_STATE(0, "DataFolder", [] { engine::DataFolder::ClearOverride(); })

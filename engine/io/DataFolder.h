@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Files.h"
+
 namespace engine {
 
 // The folder where everything the game keeps between runs lives: saves,
@@ -25,6 +27,12 @@ public:
 
     // The folder the rules above pick, without touching the disc.
     static std::filesystem::path Resolve();
+
+    // Fails, naming the folder and the reason, when the folder (made first
+    // when missing) may not be read at all: the game cannot know the player's
+    // progress then. A folder that can be read but not written passes; each
+    // save then fails with its own reason.
+    static IoResult CheckAccess();
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "game/content/CoreContent.h"
 #include "game/content/GameSceneLinks.h"
 #include "game/content/StageContent.h"
+#include "game/hud/SaveProblemNotice.h"
 #include "game/hud/SettingsHud.h"
 #include "publisher/monetization/AdsManager.h"
 #include "publisher/sdk/AdManager.h"
@@ -43,6 +44,7 @@ void BuildGameScene(World& world, const Catalog& core, const Catalog& game) {
         if (engine::Templates::Has(name)) world.Instantiate(name);
     // The settings gear; the panel saves the settings when it closes.
     SettingsHud::Build(world);
+    SaveProblemNotice::Build(world);
     // The framework's ad countdown; the first one of the process stays for good.
     world.CreateObject("AdsManager")->AddComponent<KivExtras::MonetizationSystems::AdsManager>();
     // The publisher's ad routine: asks for the default interstitial every few
