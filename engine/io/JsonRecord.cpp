@@ -1,18 +1,55 @@
 #include "engine/io/JsonRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace engine {
+namespace {
+
+// The deepest nesting of arrays and objects in `text`, strings skipped. Only
+// counted up to `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
 
 JsonParseResult ParseJson(std::string_view text) {
     JsonParseResult result;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // Parsing itself is not recursive, but copying, comparing and destroying
+    // a value is: a damaged file nested a hundred thousand deep would
+    // overflow the stack long after it was read.
+    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        result.error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return result;
+    }
     try {
         result.value = Json::parse(text.begin(), text.end());
         result.ok = true;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax errors: a number beyond a double ("1e400") throws
+        // out_of_range, which would otherwise end the game on a damaged file.
         result.error = e.what();
     }
     return result;

@@ -31,7 +31,9 @@ struct JsonParseResult {
     std::string error;
 };
 
-// Parses a whole text (a leading UTF-8 byte-order mark is skipped); never throws.
+// Parses a whole text (a leading UTF-8 byte-order mark is skipped); never
+// throws. Text nested deeper than kMaxJsonDepth is refused.
+inline constexpr int kMaxJsonDepth = 256;
 JsonParseResult ParseJson(std::string_view text);
 // Compact text, no spaces; invalid UTF-8 in strings is replaced rather than thrown.
 std::string DumpJson(const Json& value);
