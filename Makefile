@@ -24,8 +24,11 @@ run: deps
 	@cmake --build --preset release -j $(JOBS) --target pegfall
 	./build-release/game/pegfall $(ARGS)
 
+# ctest runs each test in a process of its own; then every test program runs
+# whole, shuffled and twice, so no test may depend on the order or on another.
 test: build
 	ctest --preset dev -j $(JOBS)
+	@bash scripts/run-tests-whole.sh build $(JOBS)
 
 bench: deps
 	@cmake --preset release $(CMAKE_FLAGS) >/dev/null
@@ -38,6 +41,7 @@ asan: deps
 	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	@UBSAN_OPTIONS=print_stacktrace=1 TEST_REPEAT=1 bash scripts/run-tests-whole.sh build-asan $(JOBS)
 
 # Only the long-play checks: the soak with its restart, and the kills.
 soak: build

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineSystem.h"
 
@@ -74,3 +75,5 @@ void ServiceResults::ClearForTests() {
 }
 
 }  // namespace outside
+
+ENGINE_PROCESS_STATE(0, "ServiceResults", [] { outside::ServiceResults::ClearForTests(); })

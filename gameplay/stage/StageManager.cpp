@@ -220,7 +220,6 @@ engine::Routine StageManager::Swing(StageBase& stage, StageBase& old) {
 
 }  // namespace Project
 
-ENGINE_PROCESS_STATE(3, "StageManager", [] {
-    Project::StageManager::Instance.Reset();
-    Project::StageServices::ResetForTests();
-})
+// StageServices is the game's wiring, set once when the content registers,
+// not state of a run: it is left alone.
+ENGINE_PROCESS_STATE(3, "StageManager", [] { Project::StageManager::Instance.Reset(); })

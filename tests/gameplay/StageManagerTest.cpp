@@ -266,9 +266,13 @@ TEST_F(StageWorld, BuildersAskedForOnEveryChangeStart) {
     auto* spawner = world.CreateObject("Spawner")->AddComponent<Part>();
     manager->spawner = spawner;
     int tutorialChecks = 0;
+    // The game's wiring, put back: it is content, set once per process.
+    auto wired = StageServices::CheckTutorial;
     StageServices::CheckTutorial = [&] { ++tutorialChecks; };
     StartAndSpawnFirst();
-    ASSERT_TRUE(StageStatic::SpawnNextStage());
+    bool spawned = StageStatic::SpawnNextStage();
+    StageServices::CheckTutorial = wired;
+    ASSERT_TRUE(spawned);
     EXPECT_EQ(spawner->builds, 2);
     EXPECT_EQ(tutorialChecks, 2);
 }
