@@ -39,13 +39,30 @@ protected:
 
 TEST_F(StartupSavesTest, AnEmptyDataFolderGetsEverySaveFileWithItsDefaults) {
     ASSERT_EQ(RunGame(folder.Path().string(), "2.5"), 0);
-    for (const char* name : {"ShooterSave.kiv", "StockSave.kiv", "Settings.kiv", "GlobalMain.kiv",
-                             "IngameMain.kiv", "Popup_Global.kiv"})
-        EXPECT_TRUE(Files::Exists(folder.File(name))) << name;
-    // Quit before the first stage came: the progress is the fresh record.
-    EXPECT_EQ(Read("ShooterSave.kiv").rfind(kFreshProgress, 0), 0u) << Read("ShooterSave.kiv");
-    EXPECT_EQ(Read("GlobalMain.kiv"), "\xEF\xBB\xBF{\"activeSaveIndex\":0,\"hasSave\":false}");
-    EXPECT_NE(Read("StockSave.kiv").find("\xEF\xBB\xBF{"), std::string::npos);
+    // Quit before the first stage came: every record is its fresh self, the
+    // boosters' rows and the stock flag and rows added at start.
+    const std::pair<const char*, std::string> fresh[] = {
+        {"ShooterSave.kiv",
+         std::string(kFreshProgress) +
+             "\"BoosterInfoList\":[{\"id\":\"booster_attackspeed\",\"count\":0},{\"id\":\"booster_"
+             "ballvalue\","
+             "\"count\":0},{\"id\":\"booster_collectorlevel\",\"count\":0},{\"id\":\"booster_shootcount\","
+             "\"count\":0}],\"LastPurchasedMergeOfferLevel\":0}"},
+        {"TutorialSave.kiv",
+         "\xEF\xBB\xBF{\"TutorialSaveInfoDict\":{\"keyValuePairs\":[]},\"TutorialFinished\":false}"},
+        {"StockSave.kiv",
+         "\xEF\xBB\xBF{\"IsFirstTimeStocksGiven\":true,\"StocksSaveList\":[{\"stockId\":0,\"stockValue\":0.0}"
+         ","
+         "{\"stockId\":1,\"stockValue\":0.0},{\"stockId\":2,\"stockValue\":0.0}]}"},
+        {"Popup_Global.kiv", "\xEF\xBB\xBF{}"},
+        {"Settings.kiv",
+         "\xEF\xBB\xBF{\"qualityIndex\":-1,\"resolutionIndex\":-1,\"textureQualityIndex\":-1,\"aaIndex\":-1,"
+         "\"isFullscreen\":false,\"masterVolume\":100.0,\"musicVolume\":100.0,\"sfxVolume\":100.0,"
+         "\"isHapticActive\":true,\"isSfxActive\":true,\"isMusicActive\":true}"},
+        {"GlobalMain.kiv", "\xEF\xBB\xBF{\"activeSaveIndex\":0,\"hasSave\":false}"},
+        {"IngameMain.kiv", "\xEF\xBB\xBF{}"},
+    };
+    for (const auto& [name, contents] : fresh) EXPECT_EQ(Read(name), contents) << name;
     EXPECT_FALSE(Files::Exists(scratch.File("ShooterSave.kiv")));  // --data-dir was honoured
 }
 
