@@ -1,5 +1,6 @@
 #include "publisher/sdk/AppEventsHelper.h"
 
+#include "engine/app/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "outside/OutsideServices.h"
@@ -42,3 +43,5 @@ void AppEventsHelper::OnGameShown(bool shown) {
 }
 
 }  // namespace Corvane_SDK
+
+ENGINE_PROCESS_STATE(4, "AppEventsHelper", [] { Corvane_SDK::AppEventsHelper::ResetForTests(); })

@@ -15,8 +15,8 @@
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Random.h"
-#include "engine/services/LocalRemoteConfig.h"
-#include "engine/services/ServiceResults.h"
+#include "outside/LocalRemoteConfig.h"
+#include "outside/ServiceResults.h"
 #include "tests/game/GameProcess.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/ProcessReset.h"
@@ -315,24 +315,26 @@ TEST_F(BadInputTest, EveryFileOfTheDataFolderSurvivesHundredsOfDamagedVersionsAn
         });
     EXPECT_GT(keptPrefs, 100) << "most damage must be noticed";
 
-    // The publisher's file is never moved: a malformed one is warned about
-    // and the defaults stay in force.
-    std::optional<engine::LocalRemoteConfig> config;
+    // The publisher's file is never moved: a malformed one fails the fetch,
+    // naming the file, and the defaults stay in force.
+    std::optional<outside::LocalRemoteConfig> config;
+    std::string fetchProblem;
     int warned = 0;
     int keptRemote = Feed(
-        engine::LocalRemoteConfig::kFileName, valid.remoteConfig,
+        outside::LocalRemoteConfig::kFileName, valid.remoteConfig,
         [&] {
+            fetchProblem.clear();
             config.emplace(0);
             config->SetDefaults({{"mt_interstitial_interval", int64_t{45}}}, {});
-            config->Fetch(0, {});
+            config->Fetch(0, [&](bool, std::string problem) { fetchProblem = std::move(problem); });
             config->Activate({});
-            while (engine::ServiceResults::Drain() > 0) {
+            while (outside::ServiceResults::Drain() > 0) {
             }
         },
-        [&](const std::string& input, bool keptAside, const testsupport::LogRecorder& log) {
+        [&](const std::string& input, bool keptAside, const testsupport::LogRecorder&) {
             EXPECT_FALSE(keptAside);
-            const auto file = File(engine::LocalRemoteConfig::kFileName);
-            if (log.Contains("remote config file " + file.string())) {
+            const auto file = File(outside::LocalRemoteConfig::kFileName);
+            if (fetchProblem.find(file.string()) != std::string::npos) {
                 ++warned;
                 EXPECT_EQ(config->GetValue("mt_interstitial_interval").AsLong(), 45);
             }
@@ -352,7 +354,7 @@ TEST_F(BadInputTest, EveryFileOfTheDataFolderSurvivesHundredsOfDamagedVersionsAn
         ASSERT_TRUE(Files::WriteWhole(File(record + ".kiv"), text.substr(0, text.size() / 2)));
     ASSERT_TRUE(Files::WriteWhole(File(engine::Preferences::kFileName), "{\"CURRENT_LEVEL\":"));
     ASSERT_TRUE(
-        Files::WriteWhole(File(engine::LocalRemoteConfig::kFileName), "{\"mt_interstitial_interval\":"));
+        Files::WriteWhole(File(outside::LocalRemoteConfig::kFileName), "{\"mt_interstitial_interval\":"));
     testsupport::LogRecorder log;
     ASSERT_EQ(gametest::RunGame(Folder().Path().string(), "60", &log), 0);
     for (const auto& [record, text] : valid.records) {
@@ -360,7 +362,8 @@ TEST_F(BadInputTest, EveryFileOfTheDataFolderSurvivesHundredsOfDamagedVersionsAn
         EXPECT_TRUE(log.Contains(File(record + ".kiv").string())) << record;
     }
     EXPECT_TRUE(Files::Exists(File(std::string(engine::Preferences::kFileName) + ".bad")));
-    EXPECT_TRUE(log.Contains("remote config file " + File("remote_config.json").string() + " is malformed"));
+    EXPECT_TRUE(log.Contains("[RemoteConfig] Failed to fetch remote config data: " +
+                             File("remote_config.json").string() + " is malformed"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gameplay/features/PlinkoFeature_Portal.h"
 #include "gameplay/plinko/BallBase.h"
 #include "gameplay/plinko/BallCatalog.h"
+#include "gameplay/plinko/BallStatic.h"
 #include "tests/game/GameProcess.h"
 #include "tests/support/TempDataDir.h"
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/events/RBuss.h"
+#include "core/save/KSaver.h"
 #include "core/scenes/SceneREvents.h"
 #include "engine/scene/World.h"
 #include "gameplay/shooters/ShooterSave.h"

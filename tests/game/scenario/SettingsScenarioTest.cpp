@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/audio/AudioManager.h"
+#include "core/save/KSaver.h"
 #include "core/settings/SettingsManager.h"
 #include "core/settings/SettingsSave.h"
 #include "core/settings/SettingsUIController.h"
