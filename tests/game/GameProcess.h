@@ -4,11 +4,19 @@
 #include <string>
 #include <vector>
 
+// The process-wide facades the game's tests look at between frames.
+#include "core/events/RBuss.h"
+#include "core/save/KSaver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/World.h"
 #include "game/Program.h"
 #include "game/content/Content.h"
 #include "game/content/SceneContent.h"
+#include "gameplay/exp/ExpStatic.h"
+#include "gameplay/plinko/BallStatic.h"
+#include "gameplay/stage/StageManager.h"
+#include "gameplay/stage/StageStatic.h"
+#include "services/stock/StockStatic.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/ProcessReset.h"
 
