@@ -6,7 +6,7 @@ namespace Project {
 
 class StageBase;
 
-// The stage in play, its index and the interaction lock, for every Part.
+// The stage in play, its index and the interaction lock, shared by every gameplay system.
 class StageStatic {
 public:
     StageStatic() = delete;
