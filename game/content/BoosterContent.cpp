@@ -1,5 +1,6 @@
 #include "game/content/BoosterContent.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -90,18 +91,42 @@ engine::ShapeRenderer* Shape(SceneObject* o, Color fill, int order, int layer = 
 
 // --- boosters ---
 
+// The title shows the asset's strength, so retuning needs no code change.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 struct BoosterLook {
     const char* asset;
-    const char* title;
+    std::string (*check)(const Project::BoosterData&);
+    std::string (*title)(const Project::BoosterData&);
     Color color;
 };
 
 const BoosterLook kBoosterLooks[] = {
-    {"BoosterData_AttackSpeed", "SPEED\nx3", Color::FromHex(0xFF7043)},
-    {"BoosterData_BallValue", "VALUE\n+200%", Color::FromHex(0xFFCA28)},
-    {"BoosterData_CollectorLevel", "BINS\n+5", Color::FromHex(0x66BB6A)},
-    {"BoosterData_ShootCount", "VOLLEY\n+1", Color::FromHex(0x29B6F6)},
+    {"BoosterData_AttackSpeed", Project::Booster_AttackSpeed::Check,
+     [](const Project::BoosterData& d) { return "SPEED\nx" + Number((100 + d.increasePercent) / 100.0); },
+     Color::FromHex(0xFF7043)},
+    {"BoosterData_BallValue", Project::Booster_BallValue::Check,
+     [](const Project::BoosterData& d) { return "VALUE\n+" + std::to_string(d.increasePercent) + "%"; },
+     Color::FromHex(0xFFCA28)},
+    {"BoosterData_CollectorLevel", Project::Booster_CollectorLevel::Check,
+     [](const Project::BoosterData& d) { return "BINS\n+" + std::to_string(d.boostLevel); },
+     Color::FromHex(0x66BB6A)},
+    {"BoosterData_ShootCount", Project::Booster_ShootCount::Check,
+     [](const Project::BoosterData& d) { return "VOLLEY\n+" + std::to_string(d.shootCount); },
+     Color::FromHex(0x29B6F6)},
 };
+
+// Read and checked at start-up; later calls return the same asset.
+const Project::BoosterData& LoadBoosterData(const BoosterLook& look) {
+    const auto& data = engine::AssetStore::Load<Project::BoosterData>(look.asset);
+    if (std::string problem = look.check(data); !problem.empty())
+        engine::AssetStore::Refuse(look.asset, problem);
+    return data;
+}
 
 constexpr const char* kSfxDrag = "Sfx_Drag";
 constexpr const char* kSfxDrop = "Sfx_Drop";
@@ -112,14 +137,16 @@ template <class TBooster>
 TBooster* MakeBoosterWidget(World& world, SceneObject* parent, const BoosterLook& look) {
     SceneObject* widget = WorldCanvas(world, parent, look.asset, {118, 118}, {0, 0, -0.05f}, 30);
     auto* booster = widget->AddComponent<TBooster>();
-    booster->data = &engine::AssetStore::Load<Project::BoosterData>(look.asset);
+    const Project::BoosterData& data = LoadBoosterData(look);
+    booster->data = &data;
+    booster->Tune(data);
 
     SceneObject* face = engine::UiStretchedChild(world, widget, "Button");
     engine::UiPlate(face, look.color, 26, 5, kInk);
     booster->activateButton = face->AddComponent<engine::UiButton>();
 
     SceneObject* main = engine::UiStretchedChild(world, face, "Main");
-    Label(world, engine::UiChild(world, main, "Title", {0.5f, 0.5f}, {100, 56}, {0, 0}), look.title, 24)
+    Label(world, engine::UiChild(world, main, "Title", {0.5f, 0.5f}, {100, 56}, {0, 0}), look.title(data), 24)
         ->raycastTarget = false;
     booster->mainRoot = main;
 
@@ -385,7 +412,7 @@ void AddStageFeatures(World& world, SceneObject* board, const std::string& stage
 void RegisterBoosterContent() {
     // Read now, so a bad asset stops the start rather than the first stage.
     LoadStageFeatures();
-    for (const BoosterLook& look : kBoosterLooks) engine::AssetStore::Load<Project::BoosterData>(look.asset);
+    for (const BoosterLook& look : kBoosterLooks) LoadBoosterData(look);
     for (const char* sfx : {kSfxDrag, kSfxDrop, kSfxMerge, kSfxPurchase})
         engine::AssetStore::Load<KivCore::AudioData>(sfx);
     const auto& offer = engine::AssetStore::Load<KivExtras::PopupDataDisplay>(kFeatureOfferAsset);

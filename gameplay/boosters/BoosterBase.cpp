@@ -30,6 +30,13 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 
 }  // namespace
 
+std::string BoosterBase::CheckTuning(const BoosterData& data, const char* field, int value, int max) {
+    std::string problem =
+        BoosterData::CheckRange("cooldownSeconds", data.cooldownSeconds, 1, kMaxCooldownSeconds);
+    if (problem.empty()) problem = BoosterData::CheckRange(field, value, 1, max);
+    return problem;
+}
+
 const std::string& BoosterBase::GetID() const {
     return data ? data->id : kNoId;
 }

@@ -22,6 +22,7 @@ class BoosterBase : public engine::Component {
 public:
     static constexpr const char* kCountTag = "#count";
     static constexpr const char* kPlacementPrefix = "RW_Booster_";
+    static constexpr int kMaxCooldownSeconds = 3600;
 
     const BoosterData* data = nullptr;
     engine::Ref<engine::UiLabel> boosterCountText;  // authored text holding "#count"
@@ -54,6 +55,11 @@ public:
     virtual void UpdateBooster();
     virtual bool CanRW() const { return true; }
     virtual bool CanBoost() const { return GetCurrentBoosterCount() > 0; }
+
+    // The problem with an asset's period length or with the kind's strength
+    // (its field, value and largest value), naming the field; empty when both
+    // can be used.
+    static std::string CheckTuning(const BoosterData& data, const char* field, int value, int max);
 
     // What a tap on the activate button does.
     void OnActivateClicked();

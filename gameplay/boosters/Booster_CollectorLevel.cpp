@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "gameplay/boosters/BoosterData.h"
 #include "gameplay/plinko/BallCollector.h"
 #include "gameplay/plinko/BallCollectorController.h"
 
 namespace Project {
+
+std::string Booster_CollectorLevel::Check(const BoosterData& data) {
+    return CheckTuning(data, "boostLevel", data.boostLevel, kMax);
+}
+
+void Booster_CollectorLevel::Tune(const BoosterData& data) {
+    cooldownSeconds = data.cooldownSeconds;
+    boostLevel = data.boostLevel;
+}
 
 void Booster_CollectorLevel::OnActivated() {
     _boosted = BallCollectorController::BallCollectorList;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -14,7 +15,12 @@ class Booster_CollectorLevel : public BoosterBase {
 public:
     int boostLevel = 5;
 
-    Booster_CollectorLevel() { cooldownSeconds = 120; }
+    static constexpr int kMax = 1000;
+
+    // The asset's tuning: Check names the first bad field, Tune takes the
+    // values of an asset that passed it.
+    static std::string Check(const BoosterData& data);
+    void Tune(const BoosterData& data);
     void OnActivated() override;
     // Takes the levels back only from the collectors that got them: a stage
     // built since starts from the collector bonus alone, and taking them from
