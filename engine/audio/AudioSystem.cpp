@@ -34,7 +34,7 @@ AudioSystem::~AudioSystem() = default;
 
 const Sound* AudioSystem::FindSound(std::string_view name) const {
     auto it = sounds_.find(name);
-    return it == sounds_.end() ? nullptr : it->second.get();
+    return it == sounds_.end() ? SoundSynth::FindRegistered(name) : it->second.get();
 }
 
 const Sound& AudioSystem::AddSound(Sound sound) {
@@ -47,6 +47,9 @@ const Sound& AudioSystem::AddSound(Sound sound) {
 std::vector<std::string> AudioSystem::SoundNames() const {
     std::vector<std::string> names;
     for (auto& entry : sounds_) names.push_back(entry.first);
+    for (std::string& name : SoundSynth::RegisteredNames())
+        if (!sounds_.count(name)) names.push_back(std::move(name));
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -17,7 +17,8 @@ namespace engine {
 // A level in the mix: Master scales both channels.
 enum class AudioBus { Master, Music, Effects };
 
-// The world's sound: the synthesized default sounds, one music channel and one
+// The world's sound: the synthesized default sounds and those the program
+// registered with SoundSynth, one music channel and one
 // effects channel with volumes in decibels and mutes that never stop what is
 // playing. Headless worlds and machines without a sound device get a silent
 // backend; either way the backend records every sound asked for.
@@ -30,7 +31,7 @@ public:
 
     // --- sounds ---
     const Sound* FindSound(std::string_view name) const;
-    // Adds a sound, or replaces the one with its name.
+    // Adds a sound, or replaces (in this world) the one with its name.
     const Sound& AddSound(Sound sound);
     std::vector<std::string> SoundNames() const;
 

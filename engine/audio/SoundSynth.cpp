@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -12,21 +15,7 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kPi = 3.14159265359f;
 
-float MidiHz(int note) {
-    return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
-}
-
-struct Tone {
-    float start = 0;  // seconds
-    float length = 0.1f;
-    float fromHz = 440;
-    float toHz = 440;  // exponential glide from fromHz over the length
-    float amplitude = 0.5f;
-    float attack = 0.004f;
-    float decay = 0.1f;     // time constant of the exponential fall after the attack
-    float release = 0.01f;  // cosine fade over the last part, so the tone ends at zero
-    std::array<float, 3> partials{1.0f, 0.0f, 0.0f};  // fundamental, 2nd, 3rd harmonic
-};
+using Tone = SynthTone;
 
 float Envelope(float t, const Tone& tone) {
     float attack = std::max(tone.attack, 1e-4f);
@@ -77,24 +66,67 @@ void Finish(Sound& sound, float peak) {
     }
 }
 
-Sound Blank(const char* name, int rate, float seconds) {
+Sound Blank(std::string name, int rate, float seconds) {
     Sound s;
-    s.name = name;
+    s.name = std::move(name);
     s.sampleRate = rate;
     s.samples.assign(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.0f);
     return s;
 }
 
-// Builds a sound from rows of tones: start, length, from and to frequency,
-// amplitude, attack, decay, release, partials.
-Sound Score(const char* name, int rate, float seconds, float peak, std::initializer_list<Tone> tones) {
-    Sound s = Blank(name, rate, seconds);
+struct Registered {
+    SoundSynth::Recipe recipe;
+    std::unique_ptr<Sound> sound;  // made on first use
+};
+
+// Worlds of several threads may look a sound up at once.
+std::mutex& RegistryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, Registered, std::less<>>& Registry() {
+    static std::map<std::string, Registered, std::less<>> registry;
+    return registry;
+}
+
+}  // namespace
+
+float SoundSynth::MidiHz(int note) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
+}
+
+Sound SoundSynth::Score(std::string name, int rate, float seconds, float peak,
+                        std::initializer_list<SynthTone> tones) {
+    Sound s = Blank(std::move(name), rate, seconds);
     for (const Tone& tone : tones) AddTone(s.samples, rate, tone);
     Finish(s, peak);
     return s;
 }
 
-}  // namespace
+void SoundSynth::Register(std::string name, Recipe recipe) {
+    std::lock_guard lock(RegistryMutex());
+    Registry()[std::move(name)] = Registered{std::move(recipe), nullptr};
+}
+
+const Sound* SoundSynth::FindRegistered(std::string_view name) {
+    std::lock_guard lock(RegistryMutex());
+    auto it = Registry().find(name);
+    if (it == Registry().end() || !it->second.recipe) return nullptr;
+    Registered& entry = it->second;
+    if (!entry.sound) {
+        entry.sound = std::make_unique<Sound>(entry.recipe(kSampleRate));
+        entry.sound->name = it->first;
+    }
+    return entry.sound.get();
+}
+
+std::vector<std::string> SoundSynth::RegisteredNames() {
+    std::lock_guard lock(RegistryMutex());
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    return names;
+}
 
 Sound SoundSynth::Click(int rate) {
     return Score("click", rate, 0.06f, 0.5f,
@@ -103,19 +135,6 @@ Sound SoundSynth::Click(int rate) {
 
 Sound SoundSynth::Pop(int rate) {
     return Score("pop", rate, 0.12f, 0.55f, {{0, 0.12f, 950, 260, 1, 0.003f, 0.035f, 0.01f, {1, 0.2f, 0}}});
-}
-
-Sound SoundSynth::Coin(int rate) {
-    const float b = MidiHz(83), e = MidiHz(88);
-    return Score("coin", rate, 0.35f, 0.5f,
-                 {{0, 0.09f, b, b, 0.8f, 0.004f, 0.05f, 0.01f, {1, 0.25f, 0.1f}},
-                  {0.07f, 0.28f, e, e, 1, 0.004f, 0.09f, 0.05f, {1, 0.25f, 0.1f}}});
-}
-
-Sound SoundSynth::Merge(int rate) {
-    return Score("merge", rate, 0.4f, 0.55f,
-                 {{0, 0.4f, 330, 880, 1, 0.02f, 0.18f, 0.08f, {1, 0.3f, 0}},
-                  {0.02f, 0.38f, 495, 1320, 0.5f, 0.02f, 0.15f, 0.08f, {1, 0, 0}}});
 }
 
 Sound SoundSynth::Upgrade(int rate) {
@@ -203,8 +222,6 @@ std::vector<Sound> SoundSynth::DefaultSounds(int rate) {
     std::vector<Sound> out;
     out.push_back(Click(rate));
     out.push_back(Pop(rate));
-    out.push_back(Coin(rate));
-    out.push_back(Merge(rate));
     out.push_back(Upgrade(rate));
     out.push_back(Purchase(rate));
     out.push_back(Whoosh(rate));

@@ -13,6 +13,7 @@ void RegisterAllContent() {
     if (done) return;
     RegisterSaveRecords();
     RegisterIconContent();
+    RegisterSoundContent();
     RegisterCoreContent();
     RegisterFaderContent();
     RegisterServicesContent();

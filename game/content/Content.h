@@ -7,6 +7,7 @@ namespace game {
 void RegisterAllContent();
 
 void RegisterIconContent();       // the currencies' pictures: "coin", "gem", "emerald"
+void RegisterSoundContent();      // the game's effects: "coin", "merge"
 void RegisterCoreContent();       // managers of the framework, fader, settings panel
 void RegisterServicesContent();   // currency counters, pickups, popups, tutorial views
 void RegisterBoardContent();      // balls, pegs, collectors, fail-safe, board features

@@ -12,6 +12,7 @@
 #include "core/settings/SettingsUIController.h"
 #include "core/util/Errors.h"
 #include "engine/audio/AudioSystem.h"
+#include "tests/support/SampleSounds.h"
 #include "tests/support/TempDataDir.h"
 
 using namespace KivCore;
@@ -25,6 +26,7 @@ struct HapticSpy : IHapticReceiver {
 
 class AudioManagerTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { testsupport::RegisterSampleGameSounds(); }
     AudioManagerTest() {
         KSaver::Clear();
         for (ReactiveFlag* flag : {&SettingsUIController::IsSfxActive, &SettingsUIController::IsMusicActive})

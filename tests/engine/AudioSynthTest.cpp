@@ -1,60 +1,63 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
 #include "engine/audio/SoundSynth.h"
+#include "tests/support/SoundChecks.h"
 
 using namespace engine;
-
-namespace {
-
-float LargestStep(const Sound& s) {
-    float step = 0;
-    for (size_t i = 1; i < s.samples.size(); ++i)
-        step = std::max(step, std::fabs(s.samples[i] - s.samples[i - 1]));
-    return step;
-}
-
-}  // namespace
 
 TEST(AudioSynthTest, DefaultSoundsAreAudibleBoundedAndClickFree) {
     const std::vector<Sound> sounds = SoundSynth::DefaultSounds();
     std::vector<std::string> names;
     for (const Sound& s : sounds) {
-        SCOPED_TRACE(s.name);
         names.push_back(s.name);
-        ASSERT_FALSE(s.samples.empty());
-        for (float v : s.samples) ASSERT_TRUE(std::isfinite(v));
-        EXPECT_GT(s.Rms(), 0.02f);
-        EXPECT_GT(s.Peak(), 0.3f);
-        EXPECT_LE(s.Peak(), 0.6f);
-        // A jump this size between neighbouring samples is heard as a click.
-        EXPECT_LT(LargestStep(s), 0.25f);
-        if (s.loops) {
-            EXPECT_GT(s.DurationSeconds(), 4.0f);
-            EXPECT_LT(std::fabs(s.samples.back() - s.samples.front()), 0.05f) << "seam at the loop point";
-        } else {
-            EXPECT_LT(s.DurationSeconds(), 1.0f);
-            EXPECT_LT(std::fabs(s.samples.front()), 1e-3f);
-            EXPECT_LT(std::fabs(s.samples.back()), 1e-3f);
-        }
+        testsupport::ExpectAudibleBoundedAndClickFree(s);
     }
-    const std::vector<std::string> expected{"click",    "pop",    "coin",  "merge", "upgrade",
-                                            "purchase", "whoosh", "error", "music"};
+    const std::vector<std::string> expected{"click",  "pop",   "upgrade", "purchase",
+                                            "whoosh", "error", "music"};
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(sounds.back().loops);
 }
 
 TEST(AudioSynthTest, SynthesisIsRepeatableAndFollowsTheSampleRate) {
     EXPECT_EQ(SoundSynth::Whoosh().samples, SoundSynth::Whoosh().samples);
-    Sound low = SoundSynth::Coin(22050);
-    Sound high = SoundSynth::Coin(44100);
+    Sound low = SoundSynth::Pop(22050);
+    Sound high = SoundSynth::Pop(44100);
     EXPECT_EQ(low.sampleRate, 22050);
     EXPECT_NEAR(low.DurationSeconds(), high.DurationSeconds(), 1e-3f);
+}
+
+TEST(AudioSynthTest, ARegisteredRecipeIsMadeOnceAndEveryWorldHasIt) {
+    int made = 0;
+    SoundSynth::Register("chime", [&made](int rate) {
+        ++made;
+        return SoundSynth::Score("ignored", rate, 0.2f, 0.5f, {{0, 0.2f, 880, 880, 1}});
+    });
+    const Sound* chime = SoundSynth::FindRegistered("chime");
+    ASSERT_NE(chime, nullptr);
+    EXPECT_EQ(chime->name, "chime");  // the registered name, whatever the recipe called it
+    EXPECT_EQ(SoundSynth::FindRegistered("chime"), chime);
+    EXPECT_EQ(made, 1);
+    testsupport::ExpectAudibleBoundedAndClickFree(*chime);
+    EXPECT_EQ(SoundSynth::FindRegistered("never registered"), nullptr);
+
+    World world;
+    AudioSystem& audio = world.Get<AudioSystem>();
+    EXPECT_EQ(audio.FindSound("chime"), chime);
+    const auto names = audio.SoundNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "chime"), names.end());
+    EXPECT_TRUE(audio.Play("chime"));
+    // A world's own sound of that name wins in that world only.
+    audio.AddSound(Sound{.name = "chime", .sampleRate = 8000, .samples = std::vector<float>(80, 0.1f)});
+    EXPECT_EQ(audio.FindSound("chime")->sampleRate, 8000);
+    EXPECT_EQ(World{}.Get<AudioSystem>().FindSound("chime"), chime);
 }
 
 TEST(AudioSynthTest, DecibelConversions) {

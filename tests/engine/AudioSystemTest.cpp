@@ -9,6 +9,7 @@
 #include "engine/audio/Decibels.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/SampleSounds.h"
 
 using namespace engine;
 
@@ -35,6 +36,7 @@ private:
 
 class AudioSystemTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { testsupport::RegisterSampleGameSounds(); }
     World world;  // headless by default
     AudioSystem& audio = world.Get<AudioSystem>();
 };
