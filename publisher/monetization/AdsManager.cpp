@@ -106,7 +106,10 @@ void AdsManager::StartGameTime() {
     if (gameTimeStopDepth_ == 0) return;
     OnStartGameTime.Invoke();
     if (--gameTimeStopDepth_ > 0) return;
-    GetWorld().GetTime().SetScale(_cachedTimeScale);
+    // A popup that froze the game before the stop and closed during it has
+    // already put its own scale back; the scale cached here is its frozen 0.
+    engine::Time& time = GetWorld().GetTime();
+    if (time.Scale() == 0) time.SetScale(_cachedTimeScale);
     GameLauncher::SetGameStatus(false);
 }
 

@@ -107,7 +107,8 @@ public:
     // the call; it is kept only as CurrentAdReward.
     void PlayRewardedAd(IAdReward& reward);
     // Stops nest: the scale in force at the first stop comes back at the
-    // matching last start; a start without a stop changes nothing.
+    // matching last start, unless someone else set a scale meanwhile; a start
+    // without a stop changes nothing.
     void StopGameTime();
     void StartGameTime();
     int GameTimeStopDepth() const { return gameTimeStopDepth_; }

@@ -10,6 +10,7 @@
 #include "engine/routines/RoutineSystem.h"
 #include "engine/scene/World.h"
 #include "outside/OutsideServices.h"
+#include "publisher/monetization/AdsManager.h"
 #include "publisher/sdk/CoreAnalyticsHelper.h"
 #include "publisher/sdk/CorvaneAppManager.h"
 #include "publisher/sdk/CorvaneMediation.h"
@@ -44,6 +45,22 @@ void CallLater(double seconds, void (*load)()) {
 }
 
 }  // namespace
+
+// A full-screen ad covers the game as the platform's own ad screen would
+// pause it: nothing of the game may run or pay out behind it. One hold per
+// format, so an ad that fails to show over another lifts only its own.
+void MediationHelper::HoldGameTime(AdFormat format, bool hold) {
+    using KivExtras::MonetizationSystems::AdsManager;
+    auto& held = _gameTimeHolder[format == AdFormat::Rewarded ? 1 : 0];
+    if (hold) {
+        if (held || !AdsManager::Instance) return;
+        held = AdsManager::Instance;
+        held->StopGameTime();
+        return;
+    }
+    if (auto* ads = held.Get()) ads->StartGameTime();
+    held.Reset();
+}
 
 double MediationHelper::Now() {
     engine::World* world = engine::World::Current();
@@ -98,10 +115,12 @@ void MediationHelper::SetUpInterstitials() {
     handlers.loadFailed = [](const std::string&, const std::string& error) { OnLoadFailed(false, error); };
     handlers.displayFailed = [](const std::string&, const std::string& error, const AdInfo&) {
         engine::Log::Info("Interstitial failed to display with error code: " + error);
+        HoldGameTime(AdFormat::Interstitial, false);
         LoadInterstitial();
     };
     handlers.hidden = [](const std::string&, const AdInfo&) {
         engine::Log::Info("Interstitial dismissed");
+        HoldGameTime(AdFormat::Interstitial, false);
         LoadInterstitial();
     };
     Ads().SetHandlers(AdFormat::Interstitial, std::move(handlers));
@@ -119,6 +138,7 @@ void MediationHelper::SetUpRewardedAds() {
         engine::Log::Info("Rewarded ad failed to display with error code: " + error);
         // The caller would otherwise wait for an answer that never comes.
         AnswerRewarded(false);
+        HoldGameTime(AdFormat::Rewarded, false);
         LoadRewardedAd();
     };
     handlers.displayed = [](const std::string&, const AdInfo&) {
@@ -128,6 +148,7 @@ void MediationHelper::SetUpRewardedAds() {
     handlers.hidden = [](const std::string&, const AdInfo&) {
         AnswerRewarded(false);
         engine::Log::Info("Rewarded ad dismissed");
+        HoldGameTime(AdFormat::Rewarded, false);
         LoadRewardedAd();
     };
     handlers.rewardReceived = [](const std::string&, const AdInfo&) {
@@ -179,6 +200,7 @@ void MediationHelper::ShowInterstitial(const std::string& placement) {
         SetIsFirstTimeInterstitialShowed(true);
         RefreshInterTimer();
         engine::Log::Info("Inter Showing");
+        HoldGameTime(AdFormat::Interstitial, true);
         Ads().Show(AdFormat::Interstitial, unit, placement);
         return;
     }
@@ -205,6 +227,7 @@ void MediationHelper::ShowRewarded(const std::string& placement, std::function<v
     std::string unit = Settings().RewardedId();
     if (Ads().IsReady(AdFormat::Rewarded, unit)) {
         engine::Log::Info("Rewarded Showing : " + placement);
+        HoldGameTime(AdFormat::Rewarded, true);
         Ads().Show(AdFormat::Rewarded, unit, placement);
         return;
     }
@@ -234,6 +257,7 @@ void MediationHelper::ResetForTests() {
     _rewardedRetryAttempt = 0;
     _isInitialized = false;
     _rewardedCallback = nullptr;
+    for (auto& held : _gameTimeHolder) held.Reset();
 }
 
 }  // namespace Corvane_SDK

@@ -3,8 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "outside/AdMediation.h"
 #include "publisher/sdk/HelperBase.h"
+
+namespace KivExtras::MonetizationSystems {
+class AdsManager;
+}  // namespace KivExtras::MonetizationSystems
 
 namespace Corvane_SDK {
 
@@ -55,6 +60,8 @@ private:
     static void OnLoadFailed(bool rewarded, const std::string& errorCode);
     static void AnswerRewarded(bool rewarded);
     static double Now();
+    // Game time stands still from a full-screen ad's show until it is gone.
+    static void HoldGameTime(outside::AdFormat format, bool hold);
 
     static inline float _nextInterstitialTime = 0;
     static inline const CorvaneSettings* _settings = nullptr;
@@ -62,6 +69,8 @@ private:
     static inline int _rewardedRetryAttempt = 0;
     static inline bool _isInitialized = false;
     static inline std::function<void(bool)> _rewardedCallback;
+    // The scheduler that stopped game time for the interstitial, the rewarded ad.
+    static inline engine::Ref<KivExtras::MonetizationSystems::AdsManager> _gameTimeHolder[2];
 };
 
 }  // namespace Corvane_SDK

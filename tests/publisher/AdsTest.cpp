@@ -4,6 +4,7 @@
 #include "engine/ui/UiButton.h"
 #include "outside/SimulatedAdMediation.h"
 #include "outside/SimulatedAdView.h"
+#include "publisher/monetization/AdsManager.h"
 #include "publisher/sdk/AdManager.h"
 #include "publisher/sdk/CorvaneSDK.h"
 #include "tests/publisher/CorvaneSDKFixture.h"
@@ -173,6 +174,62 @@ TEST_F(AdsTest, RewardedThatFailsToDisplayAnswersFalseAndReloads) {
     EXPECT_EQ(answers.got, std::vector<bool>{false});
     EXPECT_TRUE(log.Contains("Rewarded ad failed to display with error code: InternalError"));
     EXPECT_EQ(ads.LoadCount(AdFormat::Rewarded), loadsBefore + 1);
+}
+
+TEST_F(AdsTest, FullScreenAdsStopGameTimeUntilTheyAreGone) {
+    using KivExtras::MonetizationSystems::AdsManager;
+    enum class End { Watched, ClosedEarly, DisplayFailed };
+    struct Case {
+        AdFormat format;
+        End end;
+        // The game was frozen by an offer popup that the reward closes.
+        bool frozenByPopup;
+        float scaleAfter;
+    };
+    const Case cases[] = {
+        {AdFormat::Rewarded, End::Watched, false, 0.5f},
+        {AdFormat::Rewarded, End::ClosedEarly, false, 0.5f},
+        {AdFormat::Rewarded, End::DisplayFailed, false, 0.5f},
+        {AdFormat::Rewarded, End::Watched, true, 0.5f},
+        {AdFormat::Rewarded, End::ClosedEarly, true, 0},
+        {AdFormat::Interstitial, End::Watched, false, 0.5f},
+        {AdFormat::Interstitial, End::DisplayFailed, false, 0.5f},
+    };
+    auto& ads = Started();
+    auto* scheduler = world.CreateObject("ads")->AddComponent<AdsManager>();
+    ASSERT_EQ(AdsManager::Instance.Get(), scheduler);
+    engine::Time& time = world.GetTime();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.format) << " " << int(c.end) << " " << c.frozenByPopup);
+        time.SetScale(1);
+        StepTo(Now() + 200);  // past any interstitial wait
+        time.SetScale(c.frozenByPopup ? 0 : 0.5f);
+        ads.ready[int(c.format)] = true;
+        bool rewarded = c.format == AdFormat::Rewarded;
+        auto& handlers = ads.Of(c.format);
+        std::string unit = rewarded ? "i-rewarded" : "i-inter";
+        if (rewarded)
+            CorvaneSDK::ShowRewarded("RW_Booster", [&](bool got) {
+                if (got && c.frozenByPopup) time.SetScale(0.5f);
+            });
+        else
+            CorvaneSDK::ShowInterstitial("level_end");
+        EXPECT_EQ(time.Scale(), 0);
+        double shownAt = Now();
+        world.StepSeconds(3);
+        EXPECT_EQ(Now(), shownAt);  // nothing of the game ran behind the ad
+        if (c.end == End::DisplayFailed) {
+            handlers.displayFailed(unit, "AdNotReady", AdInfo{});
+        } else {
+            if (c.end == End::Watched && rewarded) handlers.rewardReceived(unit, AdInfo{});
+            handlers.hidden(unit, AdInfo{});
+        }
+        EXPECT_EQ(time.Scale(), c.scaleAfter);
+        EXPECT_EQ(scheduler->GameTimeStopDepth(), 0);
+        // A second close of the same ad lifts nothing further.
+        handlers.hidden(unit, AdInfo{});
+        EXPECT_EQ(time.Scale(), c.scaleAfter);
+    }
 }
 
 TEST_F(AdsTest, LoadFailuresBackOffUpToSixtyFourSecondsAndResetOnSuccess) {
