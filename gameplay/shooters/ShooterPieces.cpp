@@ -164,11 +164,6 @@ SceneObject* ShooterPieces::MakeSlot(engine::World& world, SceneObject* parent, 
     frame->SetRoundedBox({kSlotSize - 0.06f, kSlotSize - 0.06f}, 0.14f);
     frame->SetColor(active ? Color::FromHex(0x2E3A6E) : Color::FromHex(0x262B4A));
     frame->SetOutline(0.05f, active ? Color::FromHex(0x7C8CFF) : Color::FromHex(0x4A5080));
-    if (reward) {
-        SceneObject* mark = world.CreateObject("RewardMark", root);
-        mark->GetTransform().SetLocalPosition({0.34f, 0.34f, 0});
-        AddShape(mark, -1, Color::FromHex(0xFFD54F))->SetCircle(0.08f);
-    }
     SceneObject* snap = world.CreateObject("Snap", root);
 
     SceneObject* lock = world.CreateObject("Lock", root);
