@@ -128,10 +128,15 @@ TEST_F(IoFilesTest, KillDuringWritesLeavesOldOrNewFileNeverATornOne) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(progress[0]);
+            // Each payload is built before the parent hears of the previous
+            // write, so the kill that follows meets a write rather than the
+            // building of a payload, however slow the build (sanitizers).
+            std::string next = contents(lastSeen + 1);
             for (long generation = lastSeen + 1;; ++generation) {
                 // Both write modes must survive a kill of the writer.
                 auto mode = round % 2 ? Files::Mode::Atomic : Files::Mode::Durable;
-                if (!Files::WriteWhole(file, contents(generation), mode)) _exit(3);
+                if (!Files::WriteWhole(file, next, mode)) _exit(3);
+                next = contents(generation + 1);
                 if (write(progress[1], "w", 1) != 1) _exit(4);
             }
         }
