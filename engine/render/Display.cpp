@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WindowManagerProbe.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,10 @@ Rect Fit(float outerW, float outerH, float w, float h) {
 
 }  // namespace
 
-Display::Display(World& world) : world_(world), fonts_(std::make_unique<FontCache>(nullptr)) {}
+Display::Display(World& world)
+    : canGoFullscreen(WindowManagerProbe::CanGoFullscreen),
+      world_(world),
+      fonts_(std::make_unique<FontCache>(nullptr)) {}
 
 Display::~Display() {
     Close();
@@ -81,6 +85,7 @@ bool Display::Open(const DisplayOptions& options, std::string& error) {
     }
     width_ = options.width;
     height_ = options.height;
+    windowedSize_ = {width_, height_};
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
@@ -241,7 +246,8 @@ bool Display::IsFullscreen() const {
 bool Display::SetFullscreen(bool on) {
     if (!NeedsWindow("full screen")) return false;
     // The screen keeps its mode: no flicker, and the letterbox fits the picture.
-    return ApplyFullscreen(on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) return !IsFullscreen() || LeaveFullscreen(windowedSize_);
+    return PrepareFullscreen() && ApplyFullscreen(SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool Display::ApplyFullscreen(uint32_t flags) {
@@ -252,14 +258,39 @@ bool Display::ApplyFullscreen(uint32_t flags) {
     return true;
 }
 
+bool Display::PrepareFullscreen() {
+    if (IsFullscreen()) return true;
+    if (canGoFullscreen && !canGoFullscreen()) {
+        // SDL would report the screen's size while the window keeps its own,
+        // and the picture would be drawn mostly outside it.
+        Log::Warning(
+            "full screen is not available: no window manager runs on this screen; the game stays "
+            "in its window");
+        return false;
+    }
+    windowedSize_ = CurrentResolution();
+    return true;
+}
+
+bool Display::LeaveFullscreen(ScreenResolution windowSize) {
+    if (IsFullscreen() && !ApplyFullscreen(0)) return false;
+    // Leaving full screen SDL keeps the screen's size as the window's until
+    // something resizes the window; without a window manager nothing does.
+    // Setting the size again makes what SDL reports the window's real size.
+    if (windowSize.width > 0 && windowSize.height > 0)
+        SDL_SetWindowSize(window_, windowSize.width, windowSize.height);
+    return true;
+}
+
 bool Display::SetResolution(ScreenResolution resolution, bool fullscreen) {
     if (!NeedsWindow("the resolution")) return false;
     if (resolution.width <= 0 || resolution.height <= 0) return false;
     if (!fullscreen) {
-        if (IsFullscreen() && !ApplyFullscreen(0)) return false;
-        SDL_SetWindowSize(window_, resolution.width, resolution.height);
+        if (!LeaveFullscreen(resolution)) return false;
+        windowedSize_ = resolution;
         return true;
     }
+    if (!PrepareFullscreen()) return false;
     // Full screen at a chosen size is a mode of the screen.
     SDL_DisplayMode wanted{};
     wanted.w = resolution.width;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ public:
     // The window's size in pixels (in full screen, the screen's).
     ScreenResolution CurrentResolution() const;
     bool IsFullscreen() const;
+    // Refused, with a warning, where nothing would carry full screen out.
+    // Leaving full screen gives the window back the size it had before.
     bool SetFullscreen(bool on);
     // Windowed, the window takes the size; in full screen, the screen takes
     // the mode closest to it. Full screen on its own keeps the screen's mode.
@@ -104,9 +107,15 @@ public:
     // Smooth circle edges on their own, whatever the quality level says.
     bool SetSmoothEdges(bool on);
 
+    // Asked before each change to full screen; tests stand in for the desktop.
+    std::function<bool()> canGoFullscreen;
+
 private:
     bool NeedsWindow(const char* operation) const;
     bool ApplyFullscreen(uint32_t flags);
+    // Says whether full screen may be entered and remembers the window's size.
+    bool PrepareFullscreen();
+    bool LeaveFullscreen(ScreenResolution windowSize);
 
     World& world_;
     int width_ = 540, height_ = 960;
@@ -117,6 +126,7 @@ private:
     std::unique_ptr<Painter> painter_;
     bool videoStarted_ = false, ttfStarted_ = false;
     int64_t framesShown_ = 0;
+    ScreenResolution windowedSize_;
     DrawQuality quality_ = DrawQuality::High;
     mutable bool saidNoWindow_ = false;
 };

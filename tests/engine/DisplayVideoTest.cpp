@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -84,4 +85,42 @@ TEST(DisplayVideoTest, FullScreenAndResolutionsOfTheWindowsScreen) {
     EXPECT_TRUE(display.IsFullscreen());
     EXPECT_TRUE(display.SetFullscreen(false));
     EXPECT_FALSE(display.IsFullscreen());
+}
+
+TEST(DisplayVideoTest, LeavingFullScreenGivesTheWindowItsSizeBack) {
+    World world({.headless = false});
+    Display& display = world.Get<Display>();
+    std::string error;
+    ASSERT_TRUE(display.Open(OffscreenOptions(), error)) << error;
+    int outW = 0, outH = 0;
+    // Full screen on its own, then at a chosen mode; either way back to the window.
+    for (bool chosenMode : {false, true}) {
+        SCOPED_TRACE(chosenMode ? "chosen mode" : "screen's mode");
+        ASSERT_TRUE(display.SetResolution({600, 800}, false));
+        ASSERT_TRUE(chosenMode ? display.SetResolution({720, 1280}, true) : display.SetFullscreen(true));
+        ASSERT_TRUE(display.IsFullscreen());
+        EXPECT_NE(display.CurrentResolution(), (ScreenResolution{600, 800}));
+        ASSERT_TRUE(display.SetFullscreen(false));
+        EXPECT_FALSE(display.IsFullscreen());
+        EXPECT_EQ(display.CurrentResolution(), (ScreenResolution{600, 800}));
+        SDL_GetRendererOutputSize(display.Renderer(), &outW, &outH);
+        EXPECT_EQ(outW, 600);
+        EXPECT_EQ(outH, 800);
+    }
+}
+
+TEST(DisplayVideoTest, FullScreenIsRefusedWhereNothingCarriesItOut) {
+    testsupport::LogRecorder log;
+    World world({.headless = false});
+    Display& display = world.Get<Display>();
+    std::string error;
+    ASSERT_TRUE(display.Open(OffscreenOptions(), error)) << error;
+    display.canGoFullscreen = [] { return false; };
+    EXPECT_FALSE(display.SetFullscreen(true));
+    EXPECT_FALSE(display.SetResolution({720, 1280}, true));
+    EXPECT_FALSE(display.IsFullscreen());
+    EXPECT_EQ(display.CurrentResolution(), (ScreenResolution{540, 960}));
+    EXPECT_TRUE(log.Contains("full screen is not available"));
+    EXPECT_TRUE(display.SetFullscreen(false));
+    EXPECT_EQ(display.CurrentResolution(), (ScreenResolution{540, 960}));
 }
