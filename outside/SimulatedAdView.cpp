@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/World.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -14,20 +15,10 @@ namespace {
 
 constexpr int kAdCanvasOrder = 30000;
 
-engine::SceneObject* Element(engine::World& world, engine::SceneObject* parent, const char* name,
-                             engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {}) {
-    engine::SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<engine::UiRect>()->Place(anchor, size, position);
-    return o;
-}
-
 engine::UiLabel* Text(engine::World& world, engine::SceneObject* parent, const std::string& text, float size,
                       engine::Vec2 anchor, engine::Vec2 box, engine::Vec2 position = {}) {
-    auto* label = Element(world, parent, "Text", anchor, box, position)->AddComponent<engine::UiLabel>();
-    label->fontSize = size;
-    label->raycastTarget = false;
+    engine::UiLabel* label = engine::UiText(world, parent, text, size, anchor, box, position);
     label->wrap = true;
-    label->SetText(text);
     return label;
 }
 
@@ -87,7 +78,7 @@ SimulatedAdView* SimulatedAdView::Build(engine::World& world, bool rewarded, flo
     engine::UiLabel* countdown = Text(world, root, "", 64, {0.5f, 0.42f}, {900, 120});
     countdown->SetColor(engine::Color::FromHex(0xffd23f));
 
-    engine::SceneObject* close = Element(world, root, "Close", {1, 1}, {150, 150}, {-110, -110});
+    engine::SceneObject* close = engine::UiChild(world, root, "Close", {1, 1}, {150, 150}, {-110, -110});
     auto* plate = close->AddComponent<engine::UiImage>();
     plate->SetColor(engine::Color::FromHex(0xe0574f));
     plate->cornerRadius = 75;
@@ -114,7 +105,7 @@ engine::SceneObject* SimulatedAdView::BuildBanner(engine::World& world, const st
     engine::SceneObject* root = Canvas(world, "SimulatedBanner", kAdCanvasOrder - 1);
     // A phone banner's height (50 points): it fits under the game's bottom
     // panel instead of covering its buttons.
-    engine::SceneObject* strip = Element(world, root, "Banner", {0.5f, 0}, {1080, 100}, {0, 0});
+    engine::SceneObject* strip = engine::UiChild(world, root, "Banner", {0.5f, 0}, {1080, 100}, {0, 0});
     strip->GetComponent<engine::UiRect>()->SetPivot({0.5f, 0});
     auto* image = strip->AddComponent<engine::UiImage>();
     image->SetColor(engine::Color::FromHex(0x2d6cdf));

@@ -6,6 +6,7 @@
 #include "engine/render/Icons.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -41,20 +42,10 @@ void RegisterStarIcon() {
     });
 }
 
-engine::SceneObject* Element(engine::World& world, engine::SceneObject* parent, const char* name,
-                             engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {}) {
-    engine::SceneObject* o = world.CreateObject(name, parent);
-    o->AddComponent<engine::UiRect>()->Place(anchor, size, position);
-    return o;
-}
-
 engine::UiLabel* Text(engine::World& world, engine::SceneObject* parent, const std::string& text, float size,
                       engine::Vec2 anchor, engine::Vec2 box, engine::Vec2 position, engine::Color color) {
-    auto* label = Element(world, parent, "Text", anchor, box, position)->AddComponent<engine::UiLabel>();
-    label->fontSize = size;
-    label->raycastTarget = false;
+    engine::UiLabel* label = engine::UiText(world, parent, text, size, anchor, box, position);
     label->wrap = true;
-    label->SetText(text);
     label->SetColor(color);
     return label;
 }
@@ -89,7 +80,7 @@ SimulatedReviewSheet* SimulatedReviewSheet::Build(engine::World& world) {
     sheet->outsideButton = backdrop->AddComponent<engine::UiButton>();
     sheet->outsideButton->AddClickListener(dismiss(0));
 
-    engine::SceneObject* panel = Element(world, root, "Panel", {0.5f, 0}, {1000, 640}, {0, 30});
+    engine::SceneObject* panel = engine::UiChild(world, root, "Panel", {0.5f, 0}, {1000, 640}, {0, 30});
     panel->GetComponent<engine::UiRect>()->SetPivot({0.5f, 0});
     auto* plate = panel->AddComponent<engine::UiImage>();
     plate->SetColor(engine::Color::FromHex(0xf4f5fa));
@@ -102,8 +93,8 @@ SimulatedReviewSheet* SimulatedReviewSheet::Build(engine::World& world) {
     Text(world, panel, "Tap a star to rate it on the store.", 38, {0.5f, 1}, {900, 70}, {0, -165},
          engine::Color::FromHex(0x5a6275));
     for (int i = 0; i < 5; ++i) {
-        engine::SceneObject* star =
-            Element(world, panel, "Star", {0.5f, 1}, {130, 130}, {static_cast<float>(i - 2) * 160.0f, -280});
+        engine::SceneObject* star = engine::UiChild(world, panel, "Star", {0.5f, 1}, {130, 130},
+                                                    {static_cast<float>(i - 2) * 160.0f, -280});
         auto* image = star->AddComponent<engine::UiImage>();
         image->SetSprite(kStarIcon);
         image->SetColor(engine::Color::FromHex(0xf5b301));
@@ -111,7 +102,7 @@ SimulatedReviewSheet* SimulatedReviewSheet::Build(engine::World& world) {
         button->AddClickListener(dismiss(i + 1));
         sheet->starButtons.emplace_back(button);
     }
-    engine::SceneObject* notNow = Element(world, panel, "NotNow", {0.5f, 0}, {360, 100}, {0, 40});
+    engine::SceneObject* notNow = engine::UiChild(world, panel, "NotNow", {0.5f, 0}, {360, 100}, {0, 40});
     auto* notNowPlate = notNow->AddComponent<engine::UiImage>();
     notNowPlate->SetColor(engine::Color::FromHex(0xdde1ea));
     notNowPlate->cornerRadius = 50;
