@@ -83,6 +83,14 @@ constexpr auto EnumEntries() {
     return out;
 }
 
+// The enum's named values as a JSON reader takes them: a base for a
+// specialisation of engine::JsonEnumNames.
+template <class E>
+requires std::is_enum_v<E>
+struct DeclaredEnumNames {
+    static constexpr auto entries = EnumEntries<E>();
+};
+
 // Text of an enum value as a message shows it: its name, else its number.
 template <class E>
 requires std::is_enum_v<E> std::string EnumText(E value) {

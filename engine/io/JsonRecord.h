@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/JsonEnumNames.h"
+
 namespace engine {
 
 // Object members keep the order they were added in, so records come out in
@@ -89,6 +91,37 @@ Int ReadInteger(const Json& in, const Path* path) {
     return static_cast<Int>(v);
 }
 
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires {
+    JsonEnumNames<E>::entries;
+};
+
+// "None (0), BallLevel (1)": what a named enum accepts.
+template <NamedEnum E>
+std::string EnumChoices() {
+    std::string text;
+    for (const auto& [value, name] : JsonEnumNames<E>::entries) {
+        if (!text.empty()) text += ", ";
+        text += std::string(name) + " (" + std::to_string(static_cast<long long>(value)) + ")";
+    }
+    return text;
+}
+
+template <NamedEnum E>
+E ReadNamedEnum(const Json& in, const Path* path) {
+    if (in.is_string()) {
+        const std::string& text = in.get_ref<const std::string&>();
+        for (const auto& [value, name] : JsonEnumNames<E>::entries)
+            if (name == text) return value;
+        Fail(path, "\"" + text + "\" is not one of " + EnumChoices<E>());
+    }
+    if (!in.is_number_integer()) FailType(path, "a name or an integer", in);
+    const auto number = ReadInteger<std::underlying_type_t<E>>(in, path);
+    for (const auto& [value, name] : JsonEnumNames<E>::entries)
+        if (static_cast<std::underlying_type_t<E>>(value) == number) return value;
+    Fail(path, std::to_string(number) + " is not one of " + EnumChoices<E>());
+}
+
 template <class Key>
 std::string KeyText(const Key& key) {
     if constexpr (std::is_convertible_v<const Key&, std::string_view>) {
@@ -164,6 +197,8 @@ void Read(const Json& in, T& value, const Path* path) {
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!in.is_boolean()) FailType(path, "true or false", in);
         value = in.get<bool>();
+    } else if constexpr (NamedEnum<T>) {
+        value = ReadNamedEnum<T>(in, path);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(in, path));
     } else if constexpr (std::is_integral_v<T>) {

@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/io/Random.h"
@@ -53,7 +55,20 @@ struct Derived : Slot {
     ENGINE_JSON_FIELDS_WITH_BASE(Derived, Slot, tag)
 };
 
+enum class Shade { Light = 0, Dark = 3 };
+
+struct Paint {
+    Shade shade = Shade::Light;
+    ENGINE_JSON_FIELDS(Paint, shade)
+};
+
 }  // namespace
+
+template <>
+struct engine::JsonEnumNames<Shade> {
+    static constexpr std::pair<Shade, std::string_view> entries[] = {{Shade::Light, "Light"},
+                                                                     {Shade::Dark, "Dark"}};
+};
 
 TEST(JsonRecordTest, WritesMembersInDeclarationOrderCompactly) {
     EXPECT_EQ(ToJsonText(Progress{}),
@@ -123,6 +138,29 @@ TEST(JsonRecordTest, WrongTypesAreRejectedNamingTheField) {
         std::string error;
         EXPECT_FALSE(FromJsonText(c.text, p, &error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(JsonRecordTest, NamedEnumsReadANameOrADeclaredNumber) {
+    for (const char* text : {R"({"shade":"Dark"})", R"({"shade":3})"}) {
+        Paint p;
+        ASSERT_TRUE(FromJsonText(text, p)) << text;
+        EXPECT_EQ(p.shade, Shade::Dark) << text;
+        EXPECT_EQ(ToJsonText(p), R"({"shade":3})");
+    }
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"shade":"dark"})", R"(field "shade": "dark" is not one of Light (0), Dark (3))"},
+        {R"({"shade":""})", R"(field "shade": "" is not one of Light (0), Dark (3))"},
+        {R"({"shade":1})", R"(field "shade": 1 is not one of Light (0), Dark (3))"},
+        {R"({"shade":4294967296})", R"(field "shade": integer 4294967296 is out of range)"},
+        {R"({"shade":3.0})", R"(field "shade": expected a name or an integer, got number)"},
+        {R"({"shade":null})", R"(field "shade": expected a name or an integer, got null)"},
+    };
+    for (const auto& [text, error] : refused) {
+        Paint p;
+        std::string got;
+        EXPECT_FALSE(FromJsonText(text, p, &got)) << text;
+        EXPECT_EQ(got, error) << text;
     }
 }
 
