@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/util/EnumName.h"
+#include "engine/io/JsonEnumNames.h"
+
 namespace KivCore {
 
 enum class KStatType : int32_t { Flat = 0, Percent = 1 };
@@ -39,3 +42,10 @@ class IDKeys {};
 class KStatKeys {};
 
 }  // namespace KivCore
+
+// Assets write stats and stat types by name ("AttackSpeed", "Flat"); the old
+// numbers still read.
+template <>
+struct engine::JsonEnumNames<KivCore::KStatType> : KivCore::DeclaredEnumNames<KivCore::KStatType> {};
+template <>
+struct engine::JsonEnumNames<KivCore::KStatEnum> : KivCore::DeclaredEnumNames<KivCore::KStatEnum> {};

@@ -2,11 +2,13 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/stats/IKStatHolder.h"
 #include "core/stats/KStat.h"
 #include "core/stats/StatHandler.h"
+#include "core/util/EnumName.h"
 #include "core/util/Rounding.h"
 
 using namespace KivCore;
@@ -200,4 +202,32 @@ TEST(StatHandlerTest, StatRecordsInJson) {
     EXPECT_EQ(field.container, nullptr);
     EXPECT_EQ(engine::ToJsonText(field),
               R"({"statEnum":2,"key":"k","container":"","value":3.0,"statType":1})");
+
+    // Assets name the stat and its type; the record reads and writes the same.
+    KStatField named;
+    ASSERT_TRUE(engine::FromJsonText(R"({"statEnum":"AttackSpeed","key":"k","value":3,"statType":"Percent"})",
+                                     named));
+    EXPECT_EQ(engine::ToJsonText(named), engine::ToJsonText(field));
+    for (const auto& [value, name] : KivCore::EnumEntries<KStatEnum>()) {
+        KStatField byName;
+        ASSERT_TRUE(engine::FromJsonText("{\"statEnum\":\"" + std::string(name) + "\"}", byName)) << name;
+        EXPECT_EQ(byName.statEnum, value) << name;
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"statEnum":"Health"})",
+         R"(field "statEnum": "Health" is not one of None (0), BallLevel (1), AttackSpeed (2), )"
+         R"(EmpowerCount (3), EmpowerLevel (4))"},
+        {R"({"statEnum":5})",
+         R"(field "statEnum": 5 is not one of None (0), BallLevel (1), AttackSpeed (2), )"
+         R"(EmpowerCount (3), EmpowerLevel (4))"},
+        {R"({"statType":"flat"})", R"(field "statType": "flat" is not one of Flat (0), Percent (1))"},
+        {R"({"statType":2})", R"(field "statType": 2 is not one of Flat (0), Percent (1))"},
+    };
+    for (const auto& [text, error] : refused) {
+        KStatField bad;
+        std::string got;
+        EXPECT_FALSE(engine::FromJsonText(text, bad, &got)) << text;
+        EXPECT_EQ(got, error) << text;
+    }
 }
