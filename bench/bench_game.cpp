@@ -15,6 +15,7 @@
 #include "bench/play/MidGame.h"
 #include "bench/play/PlaySession.h"
 #include "bench/play/RawBoard.h"
+#include "engine/physics/Box2DAccess.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "gameplay/plinko/BallBase.h"
@@ -74,9 +75,9 @@ int main() {
     if (!Project::BallStatic::ActiveBallList.empty()) {
         auto* body = Project::BallStatic::ActiveBallList.front()->Owner().GetComponent<engine::RigidBody>();
         auto& physics = session.World().Get<engine::PhysicsSystem>();
-        if (body && body->Box2DBody())
+        if (b2Body* ball = body ? engine::Box2DAccess::Body(*body) : nullptr)
             raw =
-                std::make_unique<play::RawBoard>(physics.Box2DWorld(), *body->Box2DBody(),
+                std::make_unique<play::RawBoard>(engine::Box2DAccess::World(physics), *ball,
                                                  physics.VelocityIterations(), physics.PositionIterations());
     }
     if (!raw) {

@@ -19,6 +19,7 @@
 #include "bench/play/MidGame.h"
 #include "bench/play/PlaySession.h"
 #include "bench/play/RawBoard.h"
+#include "engine/physics/Box2DAccess.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
@@ -132,14 +133,15 @@ int main() {
     sample->Owner().SetActive(true);
     // Its collider joins the body at the next physics step, which a frame
     // may not have.
-    for (int f = 0; f < 10 && body && (!body->Box2DBody() || !body->Box2DBody()->GetFixtureList()); ++f)
+    auto ballBody = [body] { return body ? engine::Box2DAccess::Body(*body) : nullptr; };
+    for (int f = 0; f < 10 && body && (!ballBody() || !ballBody()->GetFixtureList()); ++f)
         session.Frame(ok, error);
-    if (!body || !body->Box2DBody() || !body->Box2DBody()->GetFixtureList()) {
+    if (!ballBody() || !ballBody()->GetFixtureList()) {
         std::fprintf(stderr, "bench_game_balls: a ball has no body\n");
         return 1;
     }
     auto& physics = session.World().Get<engine::PhysicsSystem>();
-    RawBoard raw(physics.Box2DWorld(), *body->Box2DBody(), physics.VelocityIterations(),
+    RawBoard raw(engine::Box2DAccess::World(physics), *ballBody(), physics.VelocityIterations(),
                  physics.PositionIterations());
     session.World().Destroy(&sample->Owner());
 

@@ -49,7 +49,6 @@ public:
     // or query that placed it).
     void GetBounds(Vec2& min, Vec2& max) const;
     bool OverlapPoint(Vec2 worldPoint) const;
-    b2Fixture* Box2DFixture() const { return fixture_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -62,6 +61,7 @@ protected:
 private:
     friend class PhysicsSystem;
     friend class RigidBody;
+    friend struct Box2DAccess;
 
     bool Attach();
     void Detach();

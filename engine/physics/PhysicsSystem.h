@@ -84,11 +84,11 @@ public:
     void Sync();
     size_t BodyCount() const { return bodies_.size(); }
     size_t ColliderCount() const { return colliders_.size(); }
-    b2World& Box2DWorld() { return *world_; }
 
 private:
     friend class RigidBody;
     friend class Collider;
+    friend struct Box2DAccess;
     class ContactQueue;
     struct CastContext;
 

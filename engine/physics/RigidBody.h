@@ -77,7 +77,6 @@ public:
 
     // True while a simulated body exists (enabled on an active object).
     bool HasBody() const { return body_ != nullptr; }
-    b2Body* Box2DBody() const { return body_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -85,6 +84,7 @@ public:
 private:
     friend class PhysicsSystem;
     friend class Collider;
+    friend struct Box2DAccess;
 
     void CreateBody();
     void DestroyBody();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Box2DAccess.h"
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "tests/support/LogRecorder.h"
@@ -372,7 +373,7 @@ TEST_F(PhysicsTest, BadPolygonsAreReportedAndCollideWithNothing) {
         auto* poly = o->AddComponent<PolygonCollider>(c.points);
         physics.Sync();
         EXPECT_TRUE(log.Contains(c.message)) << c.message;
-        EXPECT_EQ(poly->Box2DFixture(), nullptr);
+        EXPECT_EQ(Box2DAccess::Fixture(*poly), nullptr);
         world.Destroy(o);
         Steps(1);
     }

@@ -103,7 +103,7 @@ TEST_F(BallTest, DisposeLeavesTheListAtOnceAndTwiceDoesNoHarm) {
     EXPECT_EQ(BallStatic::ActiveBallList[0], b);
     // Switched off at once and back in its pool, its body gone from the physics world.
     EXPECT_FALSE(a->Owner().ActiveInHierarchy());
-    EXPECT_EQ(a->rb->Box2DBody(), nullptr);
+    EXPECT_FALSE(a->rb->HasBody());
     EXPECT_EQ(pools.PooledCount(look), 1);
     a->Dispose();
     EXPECT_EQ(BallStatic::ActiveBallList.size(), 1u);
