@@ -262,6 +262,132 @@ std::string ToJsonText(const T& value) {
     return DumpJson(ToJson(value));
 }
 
+namespace jsonrecord {
+
+// The pieces of AppendJsonText that need no template; each appends what
+// DumpJson prints for the value Write stores.
+void AppendFloat(std::string& out, float value);
+void AppendDouble(std::string& out, double value);
+void AppendInteger(std::string& out, std::int64_t value);
+void AppendInteger(std::string& out, std::uint64_t value);
+// Quoted and escaped, as a string value or an object key.
+void AppendString(std::string& out, std::string_view text);
+
+template <class Int>
+void AppendWholeNumber(std::string& out, Int value) {
+    if constexpr (std::is_signed_v<Int>)
+        AppendInteger(out, static_cast<std::int64_t>(value));
+    else
+        AppendInteger(out, static_cast<std::uint64_t>(value));
+}
+
+// Whether every member name of the record can be written as it is: no two
+// alike (a later one overwrites the earlier member in the tree) and none that
+// needs escaping. Names do not depend on the value, so this is worked out
+// once per type.
+template <class T>
+bool HasPlainDistinctNames(const T& value) {
+    static const bool plain = [&value] {
+        bool ok = true;
+        size_t index = 0;
+        T::EngineJsonVisitFields(value, [&](const char* name, const auto&) {
+            for (const char* c = name; *c; ++c)
+                if (auto byte = static_cast<unsigned char>(*c);
+                    byte < 0x20 || byte > 0x7E || byte == '"' || byte == '\\')
+                    ok = false;
+            size_t other = 0;
+            T::EngineJsonVisitFields(value, [&](const char* earlier, const auto&) {
+                if (other++ < index && std::string_view(earlier) == name) ok = false;
+            });
+            ++index;
+        });
+        return ok;
+    }();
+    return plain;
+}
+
+// Keys whose text differs whenever the keys do, so a map's members are as
+// many as its entries.
+template <class Key>
+inline constexpr bool kDistinctKeyText =
+    std::is_integral_v<Key> || std::is_enum_v<Key> || std::is_same_v<Key, std::string> ||
+    std::is_same_v<Key, std::string_view>;
+
+}  // namespace jsonrecord
+
+// Appends to `out` exactly the text DumpJson(ToJson(value)) gives, without
+// building the tree: member by member as jsonrecord::Write stores them. Records,
+// numbers, enums, ASCII strings and the standard containers of them allocate
+// nothing beyond the growth of `out`; anything else (a type with its own
+// to_json, non-ASCII text) is dumped through the tree.
+template <class T>
+void AppendJsonText(std::string& out, const T& value) {
+    using namespace jsonrecord;
+    if constexpr (Record<T>) {
+        if (!HasPlainDistinctNames(value)) {
+            out += DumpJson(ToJson(value));
+            return;
+        }
+        out += '{';
+        bool first = true;
+        T::EngineJsonVisitFields(value, [&out, &first](const char* name, const auto& member) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            out += name;
+            out += "\":";
+            AppendJsonText(out, member);
+        });
+        out += '}';
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendWholeNumber(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendWholeNumber(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        AppendDouble(out, static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(out, value);
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first) out += ',';
+            first = false;
+            AppendJsonText(out, element);
+        }
+        out += ']';
+    } else if constexpr (IsMap<T>::value) {
+        using Key = typename T::key_type;
+        if constexpr (!kDistinctKeyText<Key>) {
+            out += DumpJson(ToJson(value));
+            return;
+        }
+        out += '{';
+        bool first = true;
+        for (const auto& [key, element] : value) {
+            if (!first) out += ',';
+            first = false;
+            if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>) {
+                // KeyText's std::to_string prints the same digits.
+                out += '"';
+                AppendWholeNumber(out, static_cast<typename IntegerOf<Key>::type>(key));
+                out += '"';
+            } else {
+                AppendString(out, key);
+            }
+            out += ':';
+            AppendJsonText(out, element);
+        }
+        out += '}';
+    } else {
+        out += DumpJson(ToJson(value));
+    }
+}
+
 // Parses and reads a whole text; on failure returns false and, when asked,
 // the reason (a parse error or the field that did not fit).
 template <class T>

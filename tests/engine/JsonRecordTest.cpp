@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/io/Random.h"
+#include "tests/support/RandomRecords.h"
 
 using namespace engine;
 
@@ -62,12 +65,65 @@ struct Paint {
     ENGINE_JSON_FIELDS(Paint, shade)
 };
 
+// Every integer and floating type a record may hold, and containers nested in
+// containers.
+struct Numbers {
+    std::int8_t tiny = 0;
+    std::uint8_t byte = 0;
+    signed char letter = 'a';
+    short small = 0;
+    unsigned count = 0;
+    std::int64_t big = 0;
+    std::uint64_t huge = 0;
+    float ratio = 0;
+    double precise = 0;
+    std::vector<float> samples;
+    std::vector<std::vector<double>> grid;
+    std::unordered_map<std::string, std::vector<Slot>> slotsByName;
+    std::map<std::uint64_t, bool> seen;
+    std::map<std::int8_t, Colour> colours;
+    std::map<std::string, std::map<int, Derived>> nested;
+    Json extra;
+    ENGINE_JSON_FIELDS(Numbers, tiny, byte, letter, small, count, big, huge, ratio, precise, samples, grid,
+                       slotsByName, seen, colours, nested, extra)
+};
+
+// The derived member hides the base's: the tree keeps one "id", in the base's
+// place, holding the derived value.
+struct Shadow : Slot {
+    int id = 9;
+    ENGINE_JSON_FIELDS_WITH_BASE(Shadow, Slot, id)
+};
+
+// Names a hand-written visit may give that the text must escape.
+struct OddNames {
+    int a = 0;
+    std::string b;
+    template <class Self, class Visitor>
+    static void EngineJsonVisitFields(Self& self, Visitor&& visit) {
+        visit("with \"quote\"", self.a);
+        visit("caf\xC3\xA9", self.b);
+    }
+    ENGINE_JSON_CONVERSIONS(OddNames)
+};
+
 }  // namespace
 
 template <>
 struct engine::JsonEnumNames<Shade> {
     static constexpr std::pair<Shade, std::string_view> entries[] = {{Shade::Light, "Light"},
                                                                      {Shade::Dark, "Dark"}};
+};
+
+template <>
+struct testsupport::FillOther<Json> {
+    static void Fill(RecordFiller& filler, Json& value, int depth) {
+        Slot slot;
+        filler.Fill(slot, depth);
+        value = Json::object();
+        value["slot"] = slot;
+        value["count"] = filler.Count(depth);
+    }
 };
 
 TEST(JsonRecordTest, WritesMembersInDeclarationOrderCompactly) {
@@ -212,4 +268,57 @@ TEST(JsonRecordTest, WorksWithNlohmannConversions) {
     Json j = Slot{5, false};
     EXPECT_EQ(DumpJson(j), R"({"id":5,"isEmpty":false})");
     EXPECT_EQ(j.get<Slot>().id, 5);
+}
+
+namespace {
+
+// Defaults first, then seeded values, each appended after text already there.
+template <class T>
+void ExpectAppendedTextIsTheDumpedTree(std::uint64_t seed, int rounds) {
+    testsupport::RecordFiller filler(seed);
+    const std::string before = "[0,";
+    std::string out;
+    for (int round = 0; round < rounds; ++round) {
+        T value{};
+        if (round > 0) filler.Fill(value);
+        out = before;
+        AppendJsonText(out, value);
+        ASSERT_EQ(out, before + DumpJson(ToJson(value))) << "seed " << seed << ", round " << round;
+    }
+}
+
+}  // namespace
+
+TEST(JsonRecordTest, AppendedTextIsTheDumpedTreeForEveryKindOfMember) {
+    ExpectAppendedTextIsTheDumpedTree<Progress>(1, 3000);
+    ExpectAppendedTextIsTheDumpedTree<Numbers>(2, 3000);
+    ExpectAppendedTextIsTheDumpedTree<Stage>(3, 1000);
+    ExpectAppendedTextIsTheDumpedTree<Empty>(4, 2);
+    ExpectAppendedTextIsTheDumpedTree<Derived>(5, 200);
+    ExpectAppendedTextIsTheDumpedTree<Shadow>(6, 200);
+    ExpectAppendedTextIsTheDumpedTree<OddNames>(7, 500);
+    ExpectAppendedTextIsTheDumpedTree<Paint>(8, 100);
+    EXPECT_EQ(ToJsonText(Shadow{}), R"({"id":9,"isEmpty":true})");
+}
+
+TEST(JsonRecordTest, AppendedNumbersAreTheDumpedTreesForAnyBitPattern) {
+    Random random(11);
+    std::string out;
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bits = random.NextBits();
+        float f;
+        double d;
+        auto low = static_cast<std::uint32_t>(bits);
+        std::memcpy(&f, &low, sizeof f);
+        std::memcpy(&d, &bits, sizeof d);
+        out.clear();
+        AppendJsonText(out, f);
+        ASSERT_EQ(out, DumpJson(ToJson(f))) << low;
+        out.clear();
+        AppendJsonText(out, d);
+        ASSERT_EQ(out, DumpJson(ToJson(d))) << bits;
+        out.clear();
+        AppendJsonText(out, static_cast<std::int64_t>(bits));
+        ASSERT_EQ(out, DumpJson(ToJson(static_cast<std::int64_t>(bits))));
+    }
 }
