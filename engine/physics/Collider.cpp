@@ -162,6 +162,7 @@ bool Collider::Attach() {
     def.filter.categoryBits = LayerBit(builtLayer_);
     def.filter.maskBits = system_->CollisionMask(builtLayer_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    placed_ = false;
     fixture_ = body->CreateFixture(&def);
     if (rb) rb->UpdateMass();
     system_->AddCollider(*this);
@@ -272,6 +273,9 @@ void Collider::PreStep() {
         builtLayer_ = Owner().layer;
         Refilter();
     }
+    // Most static colliders never move: with their transform untouched since
+    // the last step there is nothing to follow.
+    if (ownBody_ && placed_ && t.PoseChanges() == placedPoseChanges_) return;
     bool reshape = false;
     Vec2 p;
     float a = 0;
@@ -289,6 +293,9 @@ void Collider::PreStep() {
         reshape = true;
     }
     if (reshape) Reshape();
+    // Reading the pose above composed it, so the count taken now is current.
+    placed_ = ownBody_ != nullptr;
+    placedPoseChanges_ = t.PoseChanges();
 }
 
 void Collider::SetTrigger(bool trigger) {

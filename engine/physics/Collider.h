@@ -95,6 +95,9 @@ private:
     int builtLayer_ = 0;
     Vec2 staticPosition_;  // world pose of the own static body
     float staticAngle_ = 0;
+    // The transform's change count when the own static body was last placed.
+    uint32_t placedPoseChanges_ = 0;
+    bool placed_ = false;
     int32_t slot_ = -1;  // index in the physics system's collider list
 };
 

@@ -23,6 +23,7 @@ void Transform::Compose() const {
 
 void Transform::InvalidateTree() {
     worldValid_ = false;
+    ++poseChanges_;
     if (!childComposed_) return;
     childComposed_ = false;
     for (auto& child : owner_.children_) child->transform_.Invalidate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Vec.h"
 
 namespace engine {
@@ -67,6 +69,10 @@ public:
     Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
     void Translate(Vec3 delta) { SetPosition(Position() + delta); }
 
+    // Moves on whenever the world pose may have changed (this transform or one
+    // above it); equal values mean the pose read back then still holds.
+    uint32_t PoseChanges() const { return poseChanges_; }
+
     Transform* Parent() const;
     // keepWorld keeps the world pose (the local pose is recomputed); otherwise
     // the local pose is kept and the world pose follows the new parent.
@@ -103,6 +109,9 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable Pose world_;
     mutable bool worldValid_ = false;
+    // A stale pose is only made stale through InvalidateTree, so counting
+    // there catches every change after a pose was last composed.
+    uint32_t poseChanges_ = 0;
     // Some child composed its pose from this one since the last change here:
     // without it, a body moved every step would visit children nobody reads.
     mutable bool childComposed_ = false;

@@ -348,6 +348,52 @@ TEST_F(PhysicsTest, ScalingACollidersTransformReshapesIt) {
     EXPECT_NE(physics.OverlapPoint({3.4f, 0}), nullptr);
 }
 
+// Static colliders left alone are not placed again each step; a change
+// anywhere up the chain, after steps of rest, must still move them.
+TEST_F(PhysicsTest, StaticColliderFollowsAnAncestorMovedAfterSteps) {
+    struct Case {
+        const char* name;
+        void (*change)(Transform& grandparent, Transform& parent);
+        Vec2 inside, outside;
+    };
+    const Case cases[] = {
+        {"grandparent moved",
+         [](Transform& g, Transform&) {
+             g.SetLocalPosition({4, 0, 0});
+         },
+         {5, 0},
+         {1, 0}},
+        {"parent turned",
+         [](Transform&, Transform& p) {
+             p.SetLocalRotation(Quat::Euler({0, 0, 90}));
+         },
+         {0, 1},
+         {1, 0}},
+        {"parent scaled",
+         [](Transform&, Transform& p) {
+             p.SetLocalScale({3, 3, 1});
+         },
+         {3, 0},
+         {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        PhysicsSystem& ps = w.Get<PhysicsSystem>();
+        SceneObject* grandparent = w.CreateObject("board");
+        SceneObject* parent = w.CreateObject("row", grandparent);
+        SceneObject* peg = w.CreateObject("peg", parent);
+        peg->GetTransform().SetLocalPosition({1, 0, 0});
+        peg->AddComponent<CircleCollider>(0.3f);
+        w.StepFrames(3, 0.02);
+        ASSERT_NE(ps.OverlapPoint({1, 0}), nullptr);
+        c.change(grandparent->GetTransform(), parent->GetTransform());
+        w.StepFrames(1, 0.02);
+        EXPECT_NE(ps.OverlapPoint(c.inside), nullptr);
+        EXPECT_EQ(ps.OverlapPoint(c.outside), nullptr);
+    }
+}
+
 TEST_F(PhysicsTest, BadPolygonsAreReportedAndCollideWithNothing) {
     struct Case {
         std::vector<Vec2> points;
