@@ -57,6 +57,7 @@ bool GameSession::Start(engine::World& world, std::string& error) {
 
 std::string GameSession::Finish() {
     engine::IoResult prefs = engine::Preferences::Default().Save();
+    KivCore::KDiscWriter::WaitForWrites();
     const auto& failures = KivCore::KDiscWriter::Failures();
     if (!failures.failing.empty()) return "progress could not be saved: " + failures.first;
     if (!prefs) return "preferences could not be saved: " + prefs.error;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/DataFolder.h"
+#include "engine/io/WriteBehind.h"
 #include "engine/log/Log.h"
 
 namespace KivCore {
@@ -13,13 +14,35 @@ KDiscWriter::WriteFailures& MutableFailures() {
     return failures;
 }
 
+// Record names for the messages about writes that finish later, by file.
+std::vector<std::pair<std::string, std::string>>& Names() {
+    static std::vector<std::pair<std::string, std::string>> names;
+    return names;
+}
+
 }  // namespace
 
+void KDiscWriter::RecordName(const std::string& uniquePath, std::string_view typeName) {
+    for (const auto& [path, name] : Names())
+        if (path == uniquePath) return;
+    Names().emplace_back(uniquePath, typeName);
+}
+
+std::string_view KDiscWriter::NameOf(const std::string& uniquePath) {
+    for (const auto& [path, name] : Names())
+        if (path == uniquePath) return name;
+    return uniquePath;
+}
+
 const KDiscWriter::WriteFailures& KDiscWriter::Failures() {
+    CollectResults(nullptr, {});
     return MutableFailures();
 }
 
 void KDiscWriter::ForgetFailures() {
+    // A write still under way would report after the forgetting.
+    engine::WriteBehind::Wait();
+    engine::WriteBehind::Collect([](const std::string&, const engine::IoResult&) {});
     MutableFailures() = {};
 }
 
@@ -34,6 +57,8 @@ std::string KDiscWriter::Encode(const engine::Json& value) {
 }
 
 bool KDiscWriter::ReadText(std::string& text, std::string_view typeName) const {
+    // The file holds what was last written only once that write is done.
+    WaitForWrites();
     engine::ReadResult read = engine::Files::Read(GetPath());
     if (read.Missing()) return false;
     if (read.Failed()) {
@@ -56,30 +81,51 @@ void KDiscWriter::KeepAside(const std::string& problem, std::string_view typeNam
                          std::string(typeName) + " starts from its defaults");
 }
 
-engine::IoResult KDiscWriter::WriteText(const std::string& text, std::string_view typeName) const {
-    // Flushed before and after the rename: a power cut must not leave an empty
-    // record that the next start would take for a bad one. Earnings are
-    // throttled (StockStatic), so this costs a few writes a second at most.
-    engine::IoResult result = engine::Files::WriteWhole(GetPath(), text, engine::Files::Mode::Durable);
+engine::IoResult KDiscWriter::WriteText(std::string& text, std::string_view typeName) const {
+    // Flushed before and after the rename (a power cut must not leave an empty
+    // record that the next start would take for a bad one), on the writer's
+    // own thread: a frame never waits for the disc.
+    RecordName(_uniquePath, typeName);
+    engine::WriteBehind::Submit(_uniquePath, GetPath(), text);
+    engine::IoResult mine;
+    CollectResults(&mine, _uniquePath);
+    return mine;
+}
+
+void KDiscWriter::CollectResults(engine::IoResult* mine, const std::string& uniquePath) {
+    engine::WriteBehind::Collect([&](const std::string& key, const engine::IoResult& result) {
+        if (mine && key == uniquePath) *mine = result;
+        Note(key, result);
+    });
+}
+
+void KDiscWriter::Note(const std::string& uniquePath, const engine::IoResult& result) {
+    std::string_view typeName = NameOf(uniquePath);
     auto& failures = MutableFailures();
-    auto failing = std::find(failures.failing.begin(), failures.failing.end(), _uniquePath);
+    auto failing = std::find(failures.failing.begin(), failures.failing.end(), uniquePath);
     if (result) {
         if (failing != failures.failing.end()) {
             failures.failing.erase(failing);
             engine::Log::Info(std::string(typeName) + " is saved again");
         }
-        return result;
+        return;
     }
-    if (failing == failures.failing.end()) failures.failing.push_back(_uniquePath);
+    if (failing == failures.failing.end()) failures.failing.push_back(uniquePath);
     if (failures.first.empty()) {
         failures.first = result.error;
         engine::Log::Warning("cannot save " + std::string(typeName) + ": " + result.error +
                              " (saving goes on being tried; further failures are not logged)");
     }
-    return result;
+}
+
+void KDiscWriter::WaitForWrites() {
+    engine::WriteBehind::Wait();
+    CollectResults(nullptr, {});
 }
 
 engine::IoResult KDiscWriter::DeleteDisc() const {
+    // A write still waiting would bring the file back after the delete.
+    WaitForWrites();
     _recovered = false;
     engine::IoResult result = engine::Files::Remove(GetPath());
     if (!result) engine::Log::Error(result.error);

@@ -44,10 +44,15 @@ public:
         return record;
     }
 
-    // Failures are logged and returned; the file then keeps its old contents.
+    // The file is written on the writer thread (engine::WriteBehind); the
+    // result returned is this write's when it is already known (always in line
+    // mode), else success for a write under way, whose failure is logged and
+    // counted in Failures() once it is known. A failed write leaves the file's
+    // old contents.
     template <class T>
     engine::IoResult WriteDisc(const T& data) const {
-        return WriteText(Encode(engine::ToJson(data)), TypeName<T>());
+        _buffer = Encode(engine::ToJson(data));
+        return WriteText(_buffer, TypeName<T>());
     }
 
     engine::IoResult DeleteDisc() const;
@@ -64,7 +69,11 @@ public:
         std::string first;                 // the first failure's reason, empty when none
         std::vector<std::string> failing;  // records whose last write failed
     };
+    // Includes the writes finished so far; WaitForWrites first to include all.
     static const WriteFailures& Failures();
+    // Blocks until every record write asked for has reached the disc (or
+    // failed), and takes their results into Failures().
+    static void WaitForWrites();
     static void ForgetFailures();
 
     // The stored form: byte-order mark followed by compact JSON.
@@ -73,10 +82,16 @@ public:
 private:
     bool ReadText(std::string& text, std::string_view typeName) const;
     void KeepAside(const std::string& problem, std::string_view typeName) const;
-    engine::IoResult WriteText(const std::string& text, std::string_view typeName) const;
+    engine::IoResult WriteText(std::string& text, std::string_view typeName) const;
+    static void CollectResults(engine::IoResult* mine, const std::string& uniquePath);
+    static void Note(const std::string& uniquePath, const engine::IoResult& result);
+    static void RecordName(const std::string& uniquePath, std::string_view typeName);
+    static std::string_view NameOf(const std::string& uniquePath);
 
     std::string _uniquePath;
     mutable bool _recovered = false;
+    // The encoded record; it trades buffers with the writer thread.
+    mutable std::string _buffer;
 };
 
 }  // namespace KivCore

@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/save/GlobalMainSave.h"
 #include "core/save/InGameMainSave.h"
+#include "core/save/KDiscWriter.h"
 #include "core/save/KSaver.h"
 #include "core/save/SavePairs.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempDataDir.h"
+#include "tests/support/WriterThread.h"
 
 using namespace KivCore;
 using engine::Files;
@@ -164,15 +167,42 @@ TEST_F(SaveRecordsTest, FileThatCannotBeReadIsAlsoKeptAside) {
 TEST_F(SaveRecordsTest, WriteFailuresAreLoggedAndTheRecordStillWorks) {
     // A data folder path that is a plain file can be neither created nor written.
     ASSERT_TRUE(Files::WriteWhole(dir.File("not-a-folder"), "x"));
-    engine::DataFolder::SetOverride(dir.File("not-a-folder"));
-    testsupport::LogRecorder log;
+    for (bool inLine : {true, false}) {
+        SCOPED_TRACE(inLine ? "in line" : "writer thread");
+        std::optional<testsupport::WriterThread> thread;
+        if (!inLine) thread.emplace();
+        KSaver::Clear();
+        engine::DataFolder::SetOverride(dir.File("not-a-folder"));
+        testsupport::LogRecorder log;
+        auto& save = KSaver::GetSaveData<GlobalMainSave>();
+        save.hasSave = true;
+        save.Save();
+        KDiscWriter::WaitForWrites();  // a failure on the writer thread is known once it is done
+        engine::DataFolder::ClearOverride();
+        EXPECT_TRUE(save.hasSave);
+        EXPECT_TRUE(log.Contains("cannot save GlobalMainSave: cannot write " +
+                                 dir.File("not-a-folder").string() + "/GlobalMain.kiv.tmp: Not a directory"));
+        EXPECT_EQ(KDiscWriter::Failures().failing, std::vector<std::string>{"GlobalMain"});
+    }
+}
+
+// As the game saves, through the writer thread: the next read of a record
+// finds its last save, and a reset is not undone by a save still waiting.
+TEST_F(SaveRecordsTest, SavesOnTheWriterThreadAreSeenByTheNextReadAndNotReplayedAfterAReset) {
+    testsupport::WriterThread thread;
     auto& save = KSaver::GetSaveData<GlobalMainSave>();
-    save.hasSave = true;
+    for (int i = 1; i <= 50; ++i) {
+        save.activeSaveIndex = i;
+        save.Save();
+    }
+    EXPECT_EQ(KSaver::GetSaveData<GlobalMainSave>().GetWriter().ReadDisc<GlobalMainSave>()->activeSaveIndex,
+              50);
+    save.activeSaveIndex = 51;
     save.Save();
-    engine::DataFolder::ClearOverride();
-    EXPECT_TRUE(save.hasSave);
-    EXPECT_TRUE(log.Contains("cannot save GlobalMainSave: cannot write " + dir.File("not-a-folder").string() +
-                             "/GlobalMain.kiv.tmp: Not a directory"));
+    KSaver::ResetSave<GlobalMainSave>();
+    KDiscWriter::WaitForWrites();
+    EXPECT_EQ(Contents("GlobalMain.kiv"), kFreshGlobal);
+    EXPECT_TRUE(KDiscWriter::Failures().failing.empty());
 }
 
 TEST_F(SaveRecordsTest, ResetReplacesTheRecordAndForgetsTheOldObject) {

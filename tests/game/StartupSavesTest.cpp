@@ -17,6 +17,7 @@
 #include "tests/game/GameProcess.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempDataDir.h"
+#include "tests/support/WriterThread.h"
 
 using engine::Files;
 
@@ -32,12 +33,26 @@ const char* const kFreshProgress =
 class StartupSavesTest : public ::testing::Test {
 protected:
     std::string Read(const char* name) { return Files::Read(folder.File(name)).contents; }
+    void ExpectFreshFiles(const testsupport::TempDataDir& folder);
+    void ExpectUnwritableFolderFails(const std::string& name);
 
     testsupport::TempDataDir scratch;  // keeps the environment's folder away
     testsupport::TempDataDir folder;
 };
 
+// In line as the tests write, and on the writer thread as the game does: the
+// program's end waits for the last writes.
 TEST_F(StartupSavesTest, AnEmptyDataFolderGetsEverySaveFileWithItsDefaults) {
+    for (bool inLine : {true, false}) {
+        SCOPED_TRACE(inLine ? "in line" : "writer thread");
+        testsupport::TempDataDir folder;
+        std::optional<testsupport::WriterThread> thread;
+        if (!inLine) thread.emplace();
+        ExpectFreshFiles(folder);
+    }
+}
+
+void StartupSavesTest::ExpectFreshFiles(const testsupport::TempDataDir& folder) {
     ASSERT_EQ(RunGame(folder.Path().string(), "2.5"), 0);
     // Quit before the first stage came: every record is its fresh self, the
     // boosters' rows and the stock flag and rows added at start.
@@ -62,7 +77,8 @@ TEST_F(StartupSavesTest, AnEmptyDataFolderGetsEverySaveFileWithItsDefaults) {
         {"GlobalMain.kiv", "\xEF\xBB\xBF{\"activeSaveIndex\":0,\"hasSave\":false}"},
         {"IngameMain.kiv", "\xEF\xBB\xBF{}"},
     };
-    for (const auto& [name, contents] : fresh) EXPECT_EQ(Read(name), contents) << name;
+    for (const auto& [name, contents] : fresh)
+        EXPECT_EQ(Files::Read(folder.File(name)).contents, contents) << name;
     EXPECT_FALSE(Files::Exists(scratch.File("ShooterSave.kiv")));  // --data-dir was honoured
 }
 
@@ -224,7 +240,16 @@ TEST_F(StartupSavesTest, AFolderTheUserMayNotReadEndsTheStartWithOneLine) {
 // A data folder that is a plain file: nothing can be saved, but the game
 // plays to the end, warns once and says so in its exit status.
 TEST_F(StartupSavesTest, AFolderThatCannotBeWrittenPlaysWarnsOnceAndFailsAtTheEnd) {
-    auto notAFolder = folder.File("plain-file");
+    for (bool inLine : {true, false}) {
+        SCOPED_TRACE(inLine ? "in line" : "writer thread");
+        std::optional<testsupport::WriterThread> thread;
+        if (!inLine) thread.emplace();
+        ExpectUnwritableFolderFails(inLine ? "in-line" : "thread");
+    }
+}
+
+void StartupSavesTest::ExpectUnwritableFolderFails(const std::string& name) {
+    auto notAFolder = folder.File(name);
     ASSERT_TRUE(Files::WriteWhole(notAFolder, "x"));
     testsupport::LogRecorder log;
     gametest::ResetGameProcess();

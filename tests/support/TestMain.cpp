@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/WriteBehind.h"
 #include "tests/support/ProcessReset.h"
 
 namespace {
@@ -15,6 +16,9 @@ class FreshProcessForEachTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // What a test checks on disc is there when it checks it; the writer
+    // thread has tests of its own that switch it on.
+    engine::WriteBehind::SetInLine(true);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessForEachTest);
     return RUN_ALL_TESTS();
 }
