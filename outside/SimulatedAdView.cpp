@@ -14,6 +14,9 @@ namespace outside {
 namespace {
 
 constexpr int kAdCanvasOrder = 30000;
+// Below the store's review sheet (29990): the platform's sheet covers the
+// whole app, banner included, so the banner must not hide its buttons.
+constexpr int kBannerCanvasOrder = 29980;
 
 engine::UiLabel* Text(engine::World& world, engine::SceneObject* parent, const std::string& text, float size,
                       engine::Vec2 anchor, engine::Vec2 box, engine::Vec2 position = {}) {
@@ -102,7 +105,7 @@ SimulatedAdView* SimulatedAdView::Build(engine::World& world, bool rewarded, flo
 
 engine::SceneObject* SimulatedAdView::BuildBanner(engine::World& world, const std::string& text) {
     world.BeginConstruction();
-    engine::SceneObject* root = Canvas(world, "SimulatedBanner", kAdCanvasOrder - 1);
+    engine::SceneObject* root = Canvas(world, "SimulatedBanner", kBannerCanvasOrder);
     // A phone banner's height (50 points): it fits under the game's bottom
     // panel instead of covering its buttons.
     engine::SceneObject* strip = engine::UiChild(world, root, "Banner", {0.5f, 0}, {1080, 100}, {0, 0});

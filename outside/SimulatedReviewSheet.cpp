@@ -16,7 +16,7 @@
 namespace outside {
 namespace {
 
-constexpr int kSheetCanvasOrder = 29990;  // below the simulated ads (30000)
+constexpr int kSheetCanvasOrder = 29990;  // above the banner (29980), below full-screen ads (30000)
 constexpr const char* kStarIcon = "SimulatedReviewStar";
 
 // A five-pointed star: the inner pentagon and one triangle per point, each convex.

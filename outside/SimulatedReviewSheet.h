@@ -27,8 +27,8 @@ public:
     bool Dismissed() const { return dismissed_; }
     void Dismiss(int stars);
 
-    // Builds the sheet as its own screen canvas, above the game and its
-    // popups, below the simulated ads; kept across scene loads.
+    // Builds the sheet as its own screen canvas, above the game, its popups
+    // and the banner, below full-screen ads; kept across scene loads.
     static SimulatedReviewSheet* Build(engine::World& world);
 
 private:

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "outside/SimulatedAdView.h"
 #include "outside/SimulatedReviewSheet.h"
 #include "outside/StoreReview.h"
 #include "publisher/sdk/AndroidRatemeRunner.h"
@@ -89,5 +92,39 @@ TEST_F(RateUsTest, ReviewSheetClosesOnceOnAStarNotNowOrATapBeside) {
         EXPECT_EQ(answers, std::vector<int>{c.expectedStars});
         world.Step(1.0 / 60);
         EXPECT_FALSE(sheet);
+    }
+}
+
+// The banner strip lies over the lower part of the sheet: wherever the two
+// meet, a tap reaches the sheet's own button, whichever was shown first.
+TEST_F(RateUsTest, NoBannerGraphicCoversAnyButtonOfTheReviewSheet) {
+    for (bool bannerFirst : {true, false}) {
+        SCOPED_TRACE(bannerFirst ? "banner shown before the sheet" : "banner shown after the sheet");
+        engine::Ref<engine::SceneObject> banner;
+        if (bannerFirst) banner = outside::SimulatedAdView::BuildBanner(world, "Banner ad");
+        engine::Ref<outside::SimulatedReviewSheet> sheet = outside::SimulatedReviewSheet::Build(world);
+        if (!bannerFirst) banner = outside::SimulatedAdView::BuildBanner(world, "Banner ad");
+        world.Step(1.0 / 60);
+        const engine::Rect strip = banner->FindChild("Banner")->GetComponent<engine::UiRect>()->ScreenRect();
+        std::vector<engine::UiButton*> buttons{sheet->notNowButton.Get()};
+        for (const auto& star : sheet->starButtons) buttons.push_back(star.Get());
+        int underTheStrip = 0;
+        for (engine::UiButton* button : buttons) {
+            const engine::Rect r = button->GetComponent<engine::UiRect>()->ScreenRect();
+            const float inset = 4;
+            for (float fx : {0.0f, 0.5f, 1.0f})
+                for (float fy : {0.0f, 0.5f, 1.0f}) {
+                    const engine::Vec2 p{r.x + inset + fx * (r.width - 2 * inset),
+                                         r.y + inset + fy * (r.height - 2 * inset)};
+                    SCOPED_TRACE(testing::Message() << button->Owner().Name() << " at " << p.x << "," << p.y);
+                    if (strip.Contains(p)) ++underTheStrip;
+                    EXPECT_EQ(world.Get<engine::UiSystem>().TopmostSelectableAt(p), button);
+                }
+        }
+        // Else the check above would hold for a sheet laid out clear of the banner.
+        EXPECT_GT(underTheStrip, 0) << "the banner no longer reaches the sheet's buttons";
+        sheet->Dismiss(0);
+        world.Destroy(banner.Get());
+        world.Step(1.0 / 60);
     }
 }
