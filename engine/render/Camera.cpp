@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/render/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -22,7 +24,10 @@ Vec2 Camera::ScreenSize() const {
 
 float Camera::PixelsPerUnit() const {
     float size = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;
-    return ScreenSize().y / (2 * size);
+    Vec2 screen = ScreenSize();
+    float ppu = screen.y / (2 * size);
+    if (minimumViewWidth > 0) ppu = std::min(ppu, screen.x / minimumViewWidth);
+    return ppu;
 }
 
 Vec2 Camera::ViewSize() const {

@@ -13,6 +13,9 @@ namespace engine {
 class Camera : public Component {
 public:
     float orthographicSize = 5;  // half the visible height, world units
+    // The narrowest view, world units: a picture narrower than that aspect
+    // shows more height instead of cutting the sides. 0: none.
+    float minimumViewWidth = 0;
     Color background = Color::FromHex(0x1b1f3a);
     bool isMain = true;
     float nearClip = 0.3f;

@@ -46,7 +46,7 @@ float Display::UiScale(Vec2 reference, float match) const {
     if (reference.x <= 0 || reference.y <= 0) return 1;
     float lw = std::log(static_cast<float>(width_) / reference.x);
     float lh = std::log(static_cast<float>(height_) / reference.y);
-    return std::exp(lw + (lh - lw) * std::clamp(match, 0.0f, 1.0f));
+    return std::exp(std::min(lw, lw + (lh - lw) * std::clamp(match, 0.0f, 1.0f)));
 }
 
 bool Display::Open(const DisplayOptions& options, std::string& error) {

@@ -63,7 +63,9 @@ public:
     // Only while closed: the picture size a headless world lays out for.
     void SetPictureSize(int width, int height);
     // Canvas scale for a reference resolution: the geometric blend of the width
-    // and height ratios (match 0 = width, 1 = height).
+    // and height ratios (match 0 = width, 1 = height), never more than the width
+    // ratio, so a picture narrower than the reference (a tall phone) still
+    // holds the reference's whole width.
     float UiScale(Vec2 reference = kReferenceResolution, float match = 0.5f) const;
 
     // Window pixels (SDL, y down) to picture pixels (y up), through the letterbox.

@@ -24,6 +24,9 @@ using engine::World;
 
 // Portrait view of the board with room above it for the shooters and the bar.
 constexpr float kCameraHalfHeight = 7.4f;
+// The width a 9:16 picture shows: the board and its walls stay whole on a
+// taller phone, which sees more above and below instead.
+constexpr float kCameraViewWidth = 2 * kCameraHalfHeight * 9 / 16;
 constexpr engine::Vec3 kCameraPosition{0, 1.2f, -10};
 
 // Content of other areas that the scene shows when it is registered.
@@ -37,6 +40,7 @@ void BuildGameScene(World& world, const Catalog& core, const Catalog& game) {
     cameraObject->GetTransform().SetPosition(kCameraPosition);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = kCameraHalfHeight;
+    camera->minimumViewWidth = kCameraViewWidth;
     camera->background = engine::Color::FromHex(0x141833);
 
     world.Instantiate(kExpBarTemplate);

@@ -72,3 +72,22 @@ TEST_F(RenderCameraTest, FollowsThePictureSizeOfAHeadlessDisplay) {
     EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 120);
     EXPECT_FLOAT_EQ(world.Get<Display>().UiScale(), 1);
 }
+
+// A picture taller than 9:16 (a tall phone) keeps the reference's whole width,
+// both for the world view and for the interface; other shapes are unchanged.
+TEST_F(RenderCameraTest, ATallPictureKeepsTheWidthOfTheViewAndOfTheInterface) {
+    camera->minimumViewWidth = 9;
+    struct Case {
+        int width, height;
+        Vec2 view;      // world units
+        float uiScale;  // from 1080x1920
+    };
+    for (Case c : {Case{540, 960, {9, 16}, 0.5f}, Case{1080, 2400, {9, 20}, 1.0f},
+                   Case{1080, 1620, {10.6667f, 16}, 0.91856f}, Case{1200, 1600, {12, 16}, 0.96225f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        world.Get<Display>().SetPictureSize(c.width, c.height);
+        EXPECT_NEAR(camera->ViewSize().x, c.view.x, 1e-3f);
+        EXPECT_NEAR(camera->ViewSize().y, c.view.y, 1e-3f);
+        EXPECT_NEAR(world.Get<Display>().UiScale(), c.uiScale, 1e-4f);
+    }
+}
