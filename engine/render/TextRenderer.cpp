@@ -9,24 +9,46 @@
 
 namespace engine {
 
-void TextRenderer::Draw(DrawContext& context) {
-    if (!context.camera || text.empty() || color_.a <= 0) return;
-    const Camera& cam = *context.camera;
+float TextRenderer::FacingScale() const {
     const Transform& t = GetTransform();
-    float ppu = cam.PixelsPerUnit();
     // Text is laid out upright, so a turn out of the board plane shrinks it
     // as a whole by how far its width is foreshortened.
     Vec3 across = t.Rotation() * Vec3{1, 0, 0};
-    float scale = t.LossyScale().y * std::sqrt(across.x * across.x + across.y * across.y);
+    return t.LossyScale().y * std::sqrt(across.x * across.x + across.y * across.y);
+}
+
+TextStyle TextRenderer::StyleFor(const Camera& camera, const FontCache& fonts) const {
+    float ppu = camera.PixelsPerUnit();
     TextStyle style;
-    style.pixelSize = fontSize * ppu * scale;
-    if (style.pixelSize < 1) return;
+    style.pixelSize = fontSize * ppu * FacingScale();
     style.color = color_;
     style.bold = bold;
     style.richText = richText;
     style.hAlign = hAlign;
     style.vAlign = vAlign;
     style.wrap = boxSize.x > 0;
+    if (maxWidth > 0 && style.pixelSize >= 1) {
+        float limit = maxWidth * ppu * FacingScale();
+        float width = TextLayout::Measure(text, style, fonts, 0).x;
+        if (width > limit) style.pixelSize *= limit / width;
+    }
+    return style;
+}
+
+Vec2 TextRenderer::DrawnSize(const Camera& camera, const FontCache& fonts) const {
+    TextStyle style = StyleFor(camera, fonts);
+    return TextLayout::Measure(text, style, fonts,
+                               style.wrap ? boxSize.x * camera.PixelsPerUnit() * FacingScale() : 0);
+}
+
+void TextRenderer::Draw(DrawContext& context) {
+    if (!context.camera || text.empty() || color_.a <= 0) return;
+    const Camera& cam = *context.camera;
+    const Transform& t = GetTransform();
+    float ppu = cam.PixelsPerUnit();
+    float scale = FacingScale();
+    TextStyle style = StyleFor(cam, context.display.Fonts());
+    if (style.pixelSize < 1) return;
     Vec2 c = cam.WorldToScreen(t.Position()).XY();
     Vec2 box = boxSize * (ppu * scale);
     Rect area{c.x - box.x * 0.5f, c.y - box.y * 0.5f, box.x, box.y};

@@ -54,9 +54,17 @@ float UiLabel::EffectiveFontSize() const {
 }
 
 Vec2 UiLabel::PreferredSize() const {
+    return MeasureAt(fontSize);
+}
+
+Vec2 UiLabel::ShownSize() const {
+    return MeasureAt(EffectiveFontSize());
+}
+
+Vec2 UiLabel::MeasureAt(float size) const {
     const UiRect* r = GetComponent<UiRect>();
     float wrapWidth = wrap && r ? r->Size().x : 0;
-    return TextLayout::Measure(text_, StyleAt(fontSize), GetWorld().Get<Display>().Fonts(), wrapWidth);
+    return TextLayout::Measure(text_, StyleAt(size), GetWorld().Get<Display>().Fonts(), wrapWidth);
 }
 
 void UiLabel::DrawUi(const UiDrawInfo& info) {

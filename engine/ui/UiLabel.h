@@ -31,11 +31,14 @@ public:
     float EffectiveFontSize() const;
     // Size of the text at fontSize, canvas units.
     Vec2 PreferredSize() const;
+    // Size of the text at the effective font size: what it takes on screen.
+    Vec2 ShownSize() const;
 
     void DrawUi(const UiDrawInfo& info) override;
 
 private:
     TextStyle StyleAt(float pixelSize) const;
+    Vec2 MeasureAt(float size) const;
     std::string text_;
 };
 

@@ -86,8 +86,11 @@ SceneObject* BuildCounterCard(World& world, SceneObject* parent, const StockLook
     auto* icon = UiChild(world, root, "Icon", {0, 0.5f}, {84, 84}, {14, 0})->AddComponent<UiImage>();
     icon->SetSprite(look.icon);
     icon->raycastTarget = false;
-    UiLabel* text = Label(world, root, "Amount", 56, {0.5f, 0.5f}, {190, 90}, {40, 0});
+    // From a gap after the picture to short of the rounded end; a long
+    // balance shrinks to fit rather than run onto either.
+    UiLabel* text = Label(world, root, "Amount", 56, {0.5f, 0.5f}, {172, 90}, {44, 0});
     text->hAlign = engine::HAlign::Left;
+    text->autoSize = true;
     text->SetText("0");
 
     auto* card = root->AddComponent<KivExtras::StockCounterCard>();

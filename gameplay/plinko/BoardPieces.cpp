@@ -132,11 +132,14 @@ SceneObject* BoardPieces::MakeCollector(engine::World& world, SceneObject* paren
     SceneObject* punch = world.CreateObject("Punch", root);
     punch->GetTransform().SetLocalPosition({0, -size.y / 2, 0});
     auto* body = punch->AddComponent<engine::ShapeRenderer>();
-    body->SetRoundedBox({size.x * 0.92f, size.y}, 0.08f).SetOutline(0.03f, Color::FromHex(0x1A1A2E));
+    body->SetRoundedBox({size.x * kCollectorBodyWidth, size.y}, 0.08f)
+        .SetOutline(0.03f, Color::FromHex(0x1A1A2E));
     body->order = kDrawBoard;
     SceneObject* labelObject = world.CreateObject("Label", punch);
     auto* label = labelObject->AddComponent<engine::TextRenderer>();
     label->fontSize = std::min(0.34f, size.x * 0.42f);
+    // A multiplier of two digits or more shrinks to stay clear of the cup's sides.
+    label->maxWidth = size.x * kCollectorBodyWidth - 2 * kCollectorLabelMargin;
     label->SetColor(Color::White());
     label->outlineColor = Color::FromHex(0x1A1A2E);
     label->order = kDrawLabel;

@@ -19,6 +19,10 @@ struct BoardPieces {
     // Ball looks with a colour of their own; the catalog repeats the last ones.
     static constexpr int kBallLooks = 10;
     static constexpr uint32_t kPegColor = 0xE8EAF6;  // every ball colour must stand apart from it
+    // A cup's body is this share of its slot; its label keeps the margin
+    // (world units) from the body's sides.
+    static constexpr float kCollectorBodyWidth = 0.92f;
+    static constexpr float kCollectorLabelMargin = 0.07f;
 
     static std::string BallTemplateName(int look) { return "Ball_" + std::to_string(look); }
     static constexpr const char* kPegTemplate = "Peg";

@@ -68,12 +68,12 @@ T* MakeButton(engine::World& world, SceneObject* strip, const char* title, const
         Face(world, root, "Coins", Color::FromHex(0x43A047), "<sprite name=coin> #price", &price);
     button->priceText = price;
     button->rwButton = Face(world, root, "Ad", Color::FromHex(0x8E24AA), "AD  FREE", nullptr);
-    SceneObject* warning = engine::UiChild(world, root, "Warning", {1, 1}, {40, 40}, {-16, -16});
+    SceneObject* warning = engine::UiChild(world, root, "Warning", {1, 1}, {44, 44}, {-14, -14});
     auto* dot = warning->AddComponent<engine::UiImage>();
     dot->SetColor(Color::FromHex(0xFF5252));
-    dot->cornerRadius = 20;
+    dot->cornerRadius = 22;
     dot->raycastTarget = false;
-    Label(world, warning, "Mark", "!", 30, {0.5f, 0.5f}, {40, 40}, {});
+    Label(world, warning, "Mark", "!", 26, {0.5f, 0.5f}, {30, 30}, {});
     button->warningRoot = warning;
     return button;
 }

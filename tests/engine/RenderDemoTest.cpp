@@ -199,3 +199,18 @@ TEST_F(RenderDemoTest, LabelDrawsTextAndAnInlineCoin) {
             ++white;
     EXPECT_GT(white, 3);
 }
+
+// A world text with a width limit is drawn smaller only when it is longer.
+TEST_F(RenderDemoTest, AWorldTextShrinksToItsWidthLimitAndNoFurther) {
+    Camera& camera = *Camera::Main(world);
+    TextRenderer* text = world.FindFirst<TextRenderer>();
+    ASSERT_NE(text, nullptr);
+    const Vec2 free = text->DrawnSize(camera, display->Fonts());
+    ASSERT_GT(free.x, 0);
+    const float ppu = camera.PixelsPerUnit();
+    text->maxWidth = free.x / ppu * 0.5f;
+    EXPECT_NEAR(text->DrawnSize(camera, display->Fonts()).x, free.x * 0.5f, free.x * 0.05f);
+    EXPECT_LT(text->DrawnSize(camera, display->Fonts()).y, free.y);
+    text->maxWidth = free.x / ppu * 2;
+    EXPECT_EQ(text->DrawnSize(camera, display->Fonts()), free);
+}

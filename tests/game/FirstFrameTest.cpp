@@ -12,29 +12,14 @@
 #include "gameplay/stage/StageManager.h"
 #include "services/stock/StockCounterCard.h"
 #include "tests/game/GameProcess.h"
+#include "tests/game/SavedGames.h"
 #include "tests/support/TempDataDir.h"
 
 namespace {
 
-const std::string kBom = "\xEF\xBB\xBF";
-
 // A player an hour in: 6,428 coins, on the tenth stage with 56 experience.
 void WriteSavedGame(const testsupport::TempDataDir& dir) {
-    ASSERT_TRUE(engine::Files::WriteWhole(
-        dir.File("StockSave.kiv"),
-        kBom + R"({"IsFirstTimeStocksGiven":true,"StocksSaveList":[{"stockId":0,"stockValue":6428.0},)"
-               R"({"stockId":1,"stockValue":3.0},{"stockId":2,"stockValue":0.0}]})"));
-    ASSERT_TRUE(engine::Files::WriteWhole(
-        dir.File("TutorialSave.kiv"),
-        kBom + R"({"TutorialSaveInfoDict":{"keyValuePairs":[]},"TutorialFinished":true})"));
-    ASSERT_TRUE(engine::Files::WriteWhole(
-        dir.File("ShooterSave.kiv"),
-        kBom +
-            R"({"LastShooterLevel":2,"LastMinShooterLevelCount":0,"CompletedStageCount":9,"StageInfoList":[)"
-            R"({"stage":-1,"currentExp":0,"shooterButtonInfoList":[{"id":"upgrade_shooter","purchaseCount":12},)"
-            R"({"id":"upgrade_firerate","purchaseCount":5},{"id":"upgrade_collectorLevel","purchaseCount":3}],)"
-            R"("slotInfoList":[],"featureInfoList":[]},)"
-            R"({"stage":9,"currentExp":56,"shooterButtonInfoList":[],"slotInfoList":[],"featureInfoList":[]}]})"));
+    gametest::WriteSavedGame(dir, 9, 56);
 }
 
 // Every text the interface holds now that is shown, with its object's name.

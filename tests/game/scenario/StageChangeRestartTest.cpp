@@ -13,24 +13,20 @@
 #include "gameplay/stage/StageBase.h"
 #include "gameplay/stage/StageStatic.h"
 #include "tests/game/GameProcess.h"
+#include "tests/game/SavedGames.h"
 #include "tests/support/TempDataDir.h"
 
 using namespace Project;
 
 namespace {
 
-const std::string kBom = "\xEF\xBB\xBF";
-
 // A player past the tutorial, just started on the fourth stage.
 void WriteFourthStage(const testsupport::TempDataDir& dir) {
-    ASSERT_TRUE(engine::Files::WriteWhole(
-        dir.File("TutorialSave.kiv"),
-        kBom + R"({"TutorialSaveInfoDict":{"keyValuePairs":[]},"TutorialFinished":true})"));
-    ASSERT_TRUE(engine::Files::WriteWhole(
-        dir.File("ShooterSave.kiv"),
-        kBom +
-            R"({"LastShooterLevel":1,"LastMinShooterLevelCount":0,"CompletedStageCount":3,"StageInfoList":[)"
-            R"({"stage":3,"currentExp":0,"shooterButtonInfoList":[],"slotInfoList":[],"featureInfoList":[]}]})"));
+    gametest::WriteFinishedTutorial(dir);
+    gametest::WriteRecord(
+        dir, "ShooterSave",
+        R"({"LastShooterLevel":1,"LastMinShooterLevelCount":0,"CompletedStageCount":3,"StageInfoList":[)"
+        R"({"stage":3,"currentExp":0,"shooterButtonInfoList":[],"slotInfoList":[],"featureInfoList":[]}]})");
 }
 
 // Fills the bar of the stage in play, as the last ball of a stage would.
