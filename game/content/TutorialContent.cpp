@@ -23,6 +23,7 @@
 #include "gameplay/tutorial_tasks/TutorialTask_3_BuyAgain.h"
 #include "gameplay/tutorial_tasks/TutorialTask_4_Merge.h"
 #include "gameplay/tutorial_tasks/TutorialTask_Finished.h"
+#include "gameplay/upgrades/UpgradePanelPieces.h"
 #ifndef PEGFALL_NO_CHEATS
 #include "gameplay/plinko/BallCollectorController.h"
 #include "gameplay/shooters/ShooterStatic.h"
@@ -106,10 +107,19 @@ SceneObject* HandModel(World& world, SceneObject* parent, const char* name) {
     return model;
 }
 
+// The tapper's model sits on the purchase button's middle; the hand in it
+// presses the coin face beside the price, so "FREE" or the price stays
+// readable while it taps.
 SceneObject* BuildTapper(World& world, SceneObject* parent) {
     SceneObject* root = ScreenCanvas(world, parent, kTutorialTapperTemplate, kHandCanvasOrder);
     auto* tapper = root->AddComponent<KivExtras::TutorialHandUITapper>();
-    tapper->modelRoot = HandModel(world, root, "Model");
+    SceneObject* model = world.CreateObject("Model", root);
+    model->AddComponent<UiRect>()->Place({0, 0}, {0, 0});
+    SceneObject* hand = HandModel(world, model, "Hand");
+    auto* rect = hand->GetComponent<UiRect>();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetAnchoredPosition(Project::UpgradePanelPieces::kPressPoint);
+    tapper->modelRoot = model;
     tapper->modelRoot->SetActive(false);  // shown when built on its target
     return root;
 }

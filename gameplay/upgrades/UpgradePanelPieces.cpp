@@ -23,6 +23,14 @@ using engine::Vec2;
 namespace {
 
 const Color kInk = Color::FromHex(0x101326);
+constexpr Vec2 kCardSize{320, 204};
+constexpr Vec2 kFaceSize{290, 74};
+constexpr float kFaceLift = 10;  // from the card's bottom edge
+
+// The press point stays on the coin face, right of its centred price.
+static_assert(UpgradePanelPieces::kPressPoint.x > 0 && UpgradePanelPieces::kPressPoint.x < kFaceSize.x / 2);
+static_assert(UpgradePanelPieces::kPressPoint.y > kFaceLift - kCardSize.y / 2 &&
+              UpgradePanelPieces::kPressPoint.y < kFaceLift + kFaceSize.y - kCardSize.y / 2);
 
 engine::UiLabel* Label(engine::World& world, SceneObject* parent, const char* name, const std::string& text,
                        float size, Vec2 anchor, Vec2 box, Vec2 position, Color color = Color::White()) {
@@ -34,7 +42,7 @@ engine::UiLabel* Label(engine::World& world, SceneObject* parent, const char* na
 
 engine::UiButton* Face(engine::World& world, SceneObject* parent, const char* name, Color color,
                        const std::string& text, engine::UiLabel** labelOut) {
-    SceneObject* o = engine::UiChild(world, parent, name, {0.5f, 0}, {290, 74}, {0, 10});
+    SceneObject* o = engine::UiChild(world, parent, name, {0.5f, 0}, kFaceSize, {0, kFaceLift});
     engine::UiPlate(o, color, 30, 4, kInk);
     engine::UiLabel* label = Label(world, o, "Text", text, 40, {0.5f, 0.5f}, {270, 62}, {});
     if (labelOut) *labelOut = label;
@@ -44,7 +52,7 @@ engine::UiButton* Face(engine::World& world, SceneObject* parent, const char* na
 template <class T>
 T* MakeButton(engine::World& world, SceneObject* strip, const char* title, const std::string& info,
               const ShooterUpgradeData* data, const char* id, float x, Color accent) {
-    SceneObject* root = engine::UiChild(world, strip, title, {0.5f, 0.5f}, {320, 204}, {x, 0});
+    SceneObject* root = engine::UiChild(world, strip, title, {0.5f, 0.5f}, kCardSize, {x, 0});
     engine::UiPlate(root, Color::FromHex(0x252B52), 34, 4, kInk)->outlineColor = accent;
     auto* button = root->AddComponent<T>();
     button->id = id;

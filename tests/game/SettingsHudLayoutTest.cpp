@@ -11,11 +11,13 @@
 #include "core/events/RBuss.h"
 #include "core/save/KSaver.h"
 #include "core/settings/SettingsUIController.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
@@ -29,6 +31,8 @@
 #include "gameplay/shooters/ShooterREvents.h"
 #include "gameplay/shooters/ShooterStatic.h"
 #include "gameplay/stage/StageBase.h"
+#include "gameplay/upgrades/ShooterUpgradeButton_AddShooter.h"
+#include "services/tutorial/TutorialHandUITapper.h"
 #include "tests/game/GameProcess.h"
 #include "tests/game/SavedGames.h"
 #include "tests/support/TempDataDir.h"
@@ -168,6 +172,10 @@ void WriteGameInPlay(const testsupport::TempDataDir& dir) {
         slot("ACTIVE_SLOT_0", 3) + "," + slot("ACTIVE_SLOT_1", 2) + "," + slot("ACTIVE_SLOT_2", 1));
 }
 
+Rect ToScreen(const engine::UiCanvas& canvas, Rect r) {
+    return Rect::FromMinMax(canvas.CanvasToScreen(r.Min()), canvas.CanvasToScreen(r.Max()));
+}
+
 bool Overlap(Rect a, Rect b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
@@ -236,6 +244,63 @@ protected:
 };
 
 }  // namespace
+
+// The fresh game's first purchase: the tapping hand presses the buy button's
+// coin face and hides none of its price, and a tap where its finger is buys.
+TEST_P(GameViewsLayoutTest, TheTutorialHandPressesTheBuyButtonAndLeavesItsPriceReadable) {
+    gametest::LoadGameScene(world);
+    Play(1.2 + 4.6);  // the board, then the welcome step
+    auto* tapper = world.FindFirst<KivExtras::TutorialHandUITapper>();
+    ASSERT_NE(tapper, nullptr);
+    Play(0.4);  // the tapping pulse at its fullest
+    Shot("tutorial_hand");
+    Project::ShooterUpgradeButton_AddShooter* button = Project::ShooterStatic::PurchaseButton.Get();
+    ASSERT_TRUE(button && button->purchaseButton && button->priceText);
+    engine::UiLabel& price = *button->priceText;
+    EXPECT_NE(price.Text().find("FREE"), std::string::npos);
+
+    // The price's letters look the same with the hand as without it.
+    engine::Display& display = world.Get<engine::Display>();
+    const Rect letters = ToScreen(*price.Owner().GetComponent<engine::UiRect>()->Canvas(), TextExtent(price));
+    auto lettersPixels = [&] {
+        std::vector<uint8_t> rgba;
+        std::string error;
+        EXPECT_TRUE(display.ReadPicture(rgba, error)) << error;
+        const int w = static_cast<int>(display.PictureSize().x),
+                  h = static_cast<int>(display.PictureSize().y);
+        std::vector<uint8_t> out;
+        for (int y = std::max(0, static_cast<int>(letters.y));
+             y < std::min(h, static_cast<int>(letters.YMax())); ++y)
+            for (int x = std::max(0, static_cast<int>(letters.x));
+                 x < std::min(w, static_cast<int>(letters.XMax())); ++x)
+                for (int c = 0; c < 4; ++c)
+                    out.push_back(rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4 + c]);
+        return out;
+    };
+    std::vector<uint8_t> withHand = lettersPixels();
+    ASSERT_FALSE(withHand.empty());
+    tapper->modelRoot->SetActive(false);
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(withHand == lettersPixels()) << "the hand hides part of \"" << price.Text() << "\"";
+    tapper->modelRoot->SetActive(true);
+    world.Step(1.0 / 60);
+
+    // The fingertip is on the coin face, and a tap there buys the shooter.
+    auto* hand = tapper->modelRoot->GetComponentInChildren<engine::UiImage>();
+    ASSERT_NE(hand, nullptr);
+    const Rect handRect = hand->Owner().GetComponent<engine::UiRect>()->ScreenRect();
+    const engine::Vec2 fingertip{handRect.Center().x, handRect.YMax() - handRect.height * 0.05f};
+    EXPECT_EQ(world.Get<engine::UiSystem>().TopmostSelectableAt(fingertip), button->purchaseButton.Get());
+    int bought = 0;
+    KivCore::RBuss::OnEvent<Project::ShooterREvents::ShooterPurchasedREvent>().Subscribe(
+        [&](const auto&) { ++bought; });
+    engine::Input& input = world.Get<engine::Input>();
+    input.InjectPointerDown(fingertip);
+    world.Step(1.0 / 60);
+    input.InjectPointerUp(fingertip);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(bought, 1);
+}
 
 // A game in play, then the merge offer over it, then the stage-complete popup:
 // every text the player sees stays inside its box.
