@@ -14,6 +14,11 @@ KDiscWriter::WriteFailures& MutableFailures() {
     return failures;
 }
 
+std::uint64_t& FailedWrites() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 // Record names for the messages about writes that finish later, by file.
 std::vector<std::pair<std::string, std::string>>& Names() {
     static std::vector<std::pair<std::string, std::string>> names;
@@ -46,8 +51,14 @@ void KDiscWriter::ForgetFailures() {
     MutableFailures() = {};
 }
 
-std::filesystem::path KDiscWriter::GetPath() const {
-    return engine::DataFolder::File(_uniquePath + Identifier);
+const std::filesystem::path& KDiscWriter::GetPath() const {
+    std::uint64_t stamp = engine::DataFolder::Stamp();
+    if (_path.empty() || stamp != _pathStamp || _pathFailures != FailedWrites()) {
+        _path = engine::DataFolder::File(_uniquePath + Identifier);
+        _pathStamp = stamp;
+        _pathFailures = FailedWrites();
+    }
+    return _path;
 }
 
 std::string KDiscWriter::Encode(const engine::Json& value) {
@@ -110,6 +121,7 @@ void KDiscWriter::Note(const std::string& uniquePath, const engine::IoResult& re
         }
         return;
     }
+    ++FailedWrites();
     if (failing == failures.failing.end()) failures.failing.push_back(uniquePath);
     if (failures.first.empty()) {
         failures.first = result.error;

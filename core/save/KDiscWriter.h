@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,9 +26,10 @@ public:
 
     explicit KDiscWriter(std::string uniquePath) : _uniquePath(std::move(uniquePath)) {}
 
-    // The data folder is looked up on every call rather than cached for the
-    // process, so that tests and --data-dir can move it.
-    std::filesystem::path GetPath() const;
+    // Follows the data folder when it moves (tests, --data-dir); the path is
+    // built again only then, or after a write failed (the folder is made
+    // again if it went missing).
+    const std::filesystem::path& GetPath() const;
     const std::string& UniquePath() const { return _uniquePath; }
 
     // Null when the file is missing or was unreadable (and has been kept aside).
@@ -51,7 +53,11 @@ public:
     // old contents.
     template <class T>
     engine::IoResult WriteDisc(const T& data) const {
-        _buffer = Encode(engine::ToJson(data));
+        // Straight into a reused buffer: the coin record is written several
+        // times a second and building a JSON tree for it allocated dozens of
+        // times each.
+        _buffer.assign(ByteOrderMark);
+        engine::AppendJsonText(_buffer, data);
         return WriteText(_buffer, TypeName<T>());
     }
 
@@ -90,6 +96,8 @@ private:
 
     std::string _uniquePath;
     mutable bool _recovered = false;
+    mutable std::filesystem::path _path;
+    mutable std::uint64_t _pathStamp = 0, _pathFailures = 0;
     // The encoded record; it trades buffers with the writer thread.
     mutable std::string _buffer;
 };

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -21,6 +22,8 @@ struct State {
     std::mutex mutex;
     std::optional<std::filesystem::path> override;
     std::filesystem::path lastFailed;
+    std::uint64_t stamp = 1;
+    std::string seen, inputs;  // what Resolve() read last, and room to read it again
 };
 
 State& GetState() {
@@ -64,6 +67,30 @@ std::filesystem::path DataFolder::Resolve() {
     if (const char* dir = NonEmptyEnv(app.DataDirVariable().c_str())) return dir;
     if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME")) return std::filesystem::path(xdg) / app.folderName;
     return HomeFolder() / ".local" / "share" / app.folderName;
+}
+
+std::uint64_t DataFolder::Stamp() {
+    const AppIdentity& app = AppIdentity::Get();
+    char variable[128];
+    std::snprintf(variable, sizeof variable, "%s_DATA_DIR", app.envPrefix.c_str());
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    std::string& in = state.inputs;
+    in.clear();
+    auto add = [&in](const char* text) {
+        if (text) in += text;
+        in += '\0';
+    };
+    add(state.override ? state.override->c_str() : nullptr);
+    add(app.envPrefix.c_str());
+    add(app.folderName.c_str());
+    for (const char* name : {static_cast<const char*>(variable), "XDG_DATA_HOME", "HOME"})
+        add(std::getenv(name));
+    if (in != state.seen) {
+        state.seen.swap(in);
+        ++state.stamp;
+    }
+    return state.stamp;
 }
 
 std::filesystem::path DataFolder::Path() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ public:
 
     // The folder the rules above pick, without touching the disc.
     static std::filesystem::path Resolve();
+
+    // Changes whenever what Resolve() reads does (the override, the identity,
+    // the environment), so a caller can keep a path it built from the folder
+    // until then. Allocates nothing once it has seen the inputs.
+    static std::uint64_t Stamp();
 
     // Fails, naming the folder and the reason, when the folder (made first
     // when missing) may not be read at all: the game cannot know the player's

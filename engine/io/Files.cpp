@@ -62,8 +62,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }
 
 // A rename is only durable once the folder's entry list reaches the disc.
-IoResult SyncFolder(const std::filesystem::path& file) {
-    auto folder = FolderOf(file);
+IoResult SyncFolder(const std::filesystem::path& folder) {
     Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) return IoResult::Failure(Describe("open folder", folder, errno));
     if (::fsync(dir.Get()) != 0 && errno != EINVAL)
@@ -114,9 +113,16 @@ ReadResult Files::Read(const std::filesystem::path& file) {
     return result;
 }
 
+Files::WriteTarget::WriteTarget(std::filesystem::path target)
+    : file(std::move(target)), temp(TemporaryFor(file)), folder(FolderOf(file)) {}
+
 IoResult Files::WriteWhole(const std::filesystem::path& file, std::string_view contents, Mode mode) {
+    return WriteWhole(WriteTarget(file), contents, mode);
+}
+
+IoResult Files::WriteWhole(const WriteTarget& target, std::string_view contents, Mode mode) {
     const bool durable = mode == Mode::Durable;
-    auto temp = TemporaryFor(file);
+    const std::filesystem::path& temp = target.temp;
     {
         Descriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (fd.Get() < 0) return IoResult::Failure(Describe("write", temp, errno));
@@ -131,12 +137,12 @@ IoResult Files::WriteWhole(const std::filesystem::path& file, std::string_view c
             return IoResult::Failure(Describe("write", temp, error));
         }
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.file.c_str()) != 0) {
         int error = errno;
         ::unlink(temp.c_str());
-        return IoResult::Failure(Describe("replace", file, error));
+        return IoResult::Failure(Describe("replace", target.file, error));
     }
-    return durable ? SyncFolder(file) : IoResult::Success();
+    return durable ? SyncFolder(target.folder) : IoResult::Success();
 }
 
 IoResult Files::FlushFolder(const std::filesystem::path& folder) {
@@ -159,13 +165,13 @@ IoResult Files::Remove(const std::filesystem::path& file) {
         if (errno == ENOENT) return IoResult::Success();
         return IoResult::Failure(Describe("delete", file, errno));
     }
-    return SyncFolder(file);
+    return SyncFolder(FolderOf(file));
 }
 
 IoResult Files::MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
     if (::rename(file.c_str(), aside.c_str()) != 0)
         return IoResult::Failure(Describe("move aside", file, errno));
-    return SyncFolder(aside);
+    return SyncFolder(FolderOf(aside));
 }
 
 namespace {
@@ -205,7 +211,7 @@ IoResult Files::KeepAside(const std::filesystem::path& file, std::filesystem::pa
     if (::rename(file.c_str(), keptAs.c_str()) != 0)
         return IoResult::Failure(Describe("move aside", file, errno));
     for (size_t i = 0; i < drop; ++i) std::filesystem::remove_all(BadFileName(file, numbers[i]), ec);
-    return SyncFolder(keptAs);
+    return SyncFolder(FolderOf(keptAs));
 }
 
 bool Files::Exists(const std::filesystem::path& file) {

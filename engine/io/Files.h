@@ -43,6 +43,15 @@ public:
     enum class Mode { Durable, Atomic };
     static IoResult WriteWhole(const std::filesystem::path& file, std::string_view contents,
                                Mode mode = Mode::Durable);
+    // The names one write of a file uses, worked out once for a file that is
+    // written over and over.
+    struct WriteTarget {
+        WriteTarget() = default;
+        explicit WriteTarget(std::filesystem::path target);
+        std::filesystem::path file, temp, folder;
+    };
+    static IoResult WriteWhole(const WriteTarget& target, std::string_view contents,
+                               Mode mode = Mode::Durable);
     // Flushes every pending write of the file system that holds the folder.
     static IoResult FlushFolder(const std::filesystem::path& folder);
     // Appends in one system call, so lines written by one call never interleave

@@ -15,7 +15,7 @@ namespace {
 
 struct Entry {
     std::string key;
-    std::filesystem::path file;
+    Files::WriteTarget target;
     std::string text;              // the waiting contents, when `waiting`
     bool waiting = false;          // a write is queued and not yet started
     bool writing = false;          // the worker is writing this file now
@@ -36,15 +36,17 @@ public:
 
     void Submit(const std::string& key, const std::filesystem::path& file, std::string& text) {
         if (inLine_) {
-            IoResult result = Files::WriteWhole(file, text, Files::Mode::Durable);
             std::lock_guard lock(mutex_);
-            Finish(Find(key, file), std::move(result));
+            Entry& entry = Find(key, file);
+            if (entry.target.file.native() != file.native()) entry.target = Files::WriteTarget(file);
+            Finish(entry, Files::WriteWhole(entry.target, text, Files::Mode::Durable));
             return;
         }
         {
             std::lock_guard lock(mutex_);
             Entry& entry = Find(key, file);
-            entry.file = file;
+            // Compared as text: building the names again allocates.
+            if (entry.target.file.native() != file.native()) entry.target = Files::WriteTarget(file);
             entry.text.swap(text);
             entry.waiting = true;
             if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
@@ -106,7 +108,7 @@ private:
             if (entry->key == key) return *entry;
         auto& entry = *entries_.emplace_back(std::make_unique<Entry>());
         entry.key = key;
-        entry.file = file;
+        entry.target = Files::WriteTarget(file);
         return entry;
     }
 
@@ -122,7 +124,7 @@ private:
 
     void Run() {
         std::string contents;
-        std::filesystem::path file;
+        Files::WriteTarget target;
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || Busy(); });
@@ -135,11 +137,12 @@ private:
             Entry& entry = **next;
             // The caller gets this buffer back with its next write of the file.
             contents.swap(entry.text);
-            file = entry.file;
+            // Copied only when the file changed, so a steady stream allocates nothing.
+            if (target.file.native() != entry.target.file.native()) target = entry.target;
             entry.waiting = false;
             entry.writing = true;
             lock.unlock();
-            IoResult result = Files::WriteWhole(file, contents, Files::Mode::Durable);
+            IoResult result = Files::WriteWhole(target, contents, Files::Mode::Durable);
             lock.lock();
             entry.writing = false;
             if (!entry.waiting) entry.text.swap(contents);

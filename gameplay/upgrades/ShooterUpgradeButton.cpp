@@ -60,6 +60,7 @@ void ShooterUpgradeButton::CacheTexts() {
     if (_textsCached) return;
     _textsCached = true;
     if (priceText) _cachedPriceText = priceText->Text();
+    _writtenPrice.reset();
     CacheOwnTexts();
 }
 
@@ -120,6 +121,10 @@ void ShooterUpgradeButton::UpdatePrice() {
 
 void ShooterUpgradeButton::WritePrice(int64_t price) {
     if (!priceText) return;
+    // Checked twice a second for every card; the text is built only when the
+    // price moved.
+    if (_writtenPrice == price) return;
+    _writtenPrice = price;
     std::string shown = price <= 0 ? "FREE" : KivCore::NumberHelper::ToAbbreviate(price, false);
     priceText->SetText(ShooterStatic::ReplaceTag(_cachedPriceText, "#price", shown));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,7 @@ private:
     void WritePrice(int64_t price);
 
     std::string _cachedPriceText;
+    std::optional<int64_t> _writtenPrice;
     bool _textsCached = false;
     bool _isBuilt = false;
     bool _isRwActivated = false;

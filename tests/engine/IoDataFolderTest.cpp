@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -52,12 +53,22 @@ TEST(IoDataFolderTest, ResolvesOverrideThenVariablesThenHome) {
         {nullptr, nullptr, "", "/h", "/h/.local/share/pegfall"},
         {nullptr, nullptr, nullptr, "/h", "/h/.local/share/pegfall"},
     };
+    // A path kept while the stamp holds is the path Resolve gives.
+    std::filesystem::path before = DataFolder::Resolve();
+    std::uint64_t stamp = DataFolder::Stamp();
     for (const auto& c : cases) {
         EnvVar data("PEGFALL_DATA_DIR", c.dataDir);
         EnvVar xdg("XDG_DATA_HOME", c.xdg);
         EnvVar home("HOME", c.home);
         if (c.overrideDir) DataFolder::SetOverride(c.overrideDir);
         EXPECT_EQ(DataFolder::Resolve(), std::filesystem::path(c.expected));
+        std::uint64_t now = DataFolder::Stamp();
+        if (DataFolder::Resolve() != before) {
+            EXPECT_NE(now, stamp) << c.expected;
+        }
+        EXPECT_EQ(DataFolder::Stamp(), now);
+        before = DataFolder::Resolve();
+        stamp = now;
         DataFolder::ClearOverride();
     }
 }
