@@ -2,8 +2,9 @@
 // collectors paying coins and experience with floating numbers, balls spawned
 // to replace the collected ones) and, in the same process, the same board on
 // Box2D directly with collected balls replaced by new bodies. Then the cost of
-// one stock record write as the game makes it (flushed to the disc before and
-// after the rename), beside the same write without the flushes.
+// one stock record write: what the frame pays to hand it to the writer thread,
+// and what that thread spends on it (flushed to the disc before and after the
+// rename), beside the same write without the flushes.
 
 #include <box2d/box2d.h>
 
@@ -19,6 +20,7 @@
 
 #include "bench/play/BenchSupport.h"
 #include "core/events/RBuss.h"
+#include "core/save/KDiscWriter.h"
 #include "core/save/KSaver.h"
 #include "engine/io/Files.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -285,14 +287,20 @@ int main() {
     float coins = KivExtras::StockStatic::GetStock(KivExtras::StockTypes::Coin) - coinsBefore;
     double collectedPerStep = static_cast<double>(game.Replaced() - replacedBefore) / (kRuns * kSteps);
 
-    // The record write alone, as the game makes it, and the same text
-    // replaced without the flushes, which is what they cost.
-    std::vector<double> writes, unflushed;
+    // The record write as the frame pays for it (handed to the writer
+    // thread), then what the writer thread spends on the same text, with and
+    // without the flushes.
+    std::vector<double> handOffs, writes, unflushed;
     const auto file = KivCore::KSaver::GetSaveData<KivExtras::StockSave>().GetWriter().GetPath();
+    KivCore::KDiscWriter::WaitForWrites();
     const std::string text = engine::Files::Read(file).contents;
     for (int i = 0; i < kWrites; ++i) {
         auto t0 = Clock::now();
         KivExtras::StockStatic::SaveStocks();
+        handOffs.push_back(Micros(t0, Clock::now()));
+        KivCore::KDiscWriter::WaitForWrites();
+        t0 = Clock::now();
+        engine::Files::WriteWhole(file, text, engine::Files::Mode::Durable);
         writes.push_back(Micros(t0, Clock::now()));
         t0 = Clock::now();
         engine::Files::WriteWhole(file, text, engine::Files::Mode::Atomic);
@@ -302,7 +310,7 @@ int main() {
     std::vector<double> ratios;
     for (size_t i = 0; i < gameSamples.size(); ++i) ratios.push_back(gameSamples[i] / rawSamples[i]);
     Stats g = Summarise(gameSamples), r = Summarise(rawSamples), paired = Summarise(ratios),
-          w = Summarise(writes), u = Summarise(unflushed);
+          h = Summarise(handOffs), w = Summarise(writes), u = Summarise(unflushed);
     double worst = *std::max_element(runRatios.begin(), runRatios.end());
     std::string each;
     for (double x : runRatios) each += (each.empty() ? "" : ", ") + play::Fixed(x, 3) + "x";
@@ -319,10 +327,13 @@ int main() {
     std::printf("ratio game / raw over all runs: median %.3fx, p99 %.3fx\n", g.median / r.median,
                 g.p99 / r.p99);
     std::printf("median of the step-by-step ratios: %.3fx; each run: %s\n", paired.median, each.c_str());
-    std::printf("%-32s %10.1f %10.1f %10.1f\n", "stock record write (flushed)", w.median, w.p90, w.p99);
+    std::printf("%-32s %10.1f %10.1f %10.1f\n", "stock record write, frame's part", h.median, h.p90, h.p99);
+    std::printf("%-32s %10.1f %10.1f %10.1f\n", "the write on the writer thread", w.median, w.p90, w.p99);
     std::printf("%-32s %10.1f %10.1f %10.1f\n", "same write without flushes", u.median, u.p90, u.p99);
-    std::printf("flushing costs %.1f us a write, %.2f ms a second at %.0f earnings writes a second\n",
-                w.median - u.median, w.median * kWritesPerSecond / 1000.0, kWritesPerSecond);
+    std::printf(
+        "a frame pays %.1f us a write (%.3f ms a second at %.0f earnings writes a second); the writer "
+        "thread spends %.1f us, %.1f us of it flushing\n",
+        h.median, h.median * kWritesPerSecond / 1000.0, kWritesPerSecond, w.median, w.median - u.median);
     std::printf("load average while measured: %s\n", LoadAverage().c_str());
     play::PrintTableRow("measure", "result", "target", "met");
     play::PrintTableRow("1,000 balls, game frame against raw Box2D (worst of 5 runs)",

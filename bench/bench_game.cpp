@@ -41,7 +41,6 @@ int ActiveShooters() {
 }  // namespace
 
 int main() {
-    using Clock = std::chrono::steady_clock;
     play::ScratchFolder folder("pegfall-bench-game");
     play::MidGame mid;
     play::PlaySession session;
@@ -56,12 +55,15 @@ int main() {
         std::fprintf(stderr, "bench_game: %s\n", error.c_str());
         return 1;
     }
+    // The game's own time: the frame as the app runs it, not the auto-player
+    // that answers popups between frames.
     auto step = [&] {
-        session.Frame(ok, error);
+        int64_t ns = session.Frame(ok, error);
         if (!ok) {
             std::fprintf(stderr, "bench_game: %s\n", error.c_str());
             std::exit(1);
         }
+        return ns;
     };
     bool grid = false;
     for (int f = 0; f < 600 && !(grid && play::MidGame::HoldStage()); ++f) {
@@ -91,14 +93,14 @@ int main() {
     for (int run = 0; run < kRuns; ++run) {
         uint64_t before = play::ReadHeapCounter().allocations;
         double runBalls = 0;
-        auto start = Clock::now();
+        int64_t gameNs = 0;
         for (int f = 0; f < kMeasuredFrames; ++f) {
-            step();
+            gameNs += step();
             size_t balls = Project::BallStatic::ActiveBallList.size();
             runBalls += static_cast<double>(balls);
             peakBalls = std::max(peakBalls, balls);
         }
-        double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        double wall = static_cast<double>(gameNs) * 1e-9;
         allocations.push_back(static_cast<double>(play::ReadHeapCounter().allocations - before) /
                               kMeasuredFrames);
         ballSum += runBalls;
