@@ -97,7 +97,7 @@ RigidBody* Collider::AttachedBody() const {
 }
 
 void Collider::ReadPose(Vec2& position, float& angle) const {
-    const Transform& t = GetTransform();
+    const Transform& t = Owner().GetTransform();
     position = t.Position().XY();
     angle = AngleZ(t.Rotation());
 }
@@ -268,7 +268,7 @@ void Collider::Refilter() {
 }
 
 void Collider::PreStep() {
-    const Transform& t = GetTransform();
+    const Transform& t = Owner().GetTransform();
     if (Owner().layer != builtLayer_) {
         builtLayer_ = Owner().layer;
         Refilter();

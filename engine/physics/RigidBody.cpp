@@ -45,11 +45,25 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::ReadTransform(Vec2& position, float& angle, float& z) const {
-    const Transform& t = GetTransform();
+    const Transform& t = Owner().GetTransform();
     Vec3 p = t.Position();
     position = p.XY();
     z = p.z;
     angle = AngleZ(t.Rotation());
+}
+
+// Reading composes the pose, so an unchanged count afterwards means the pose
+// read then still holds (counts only move forward).
+void RigidBody::ReadTransformCached(Vec2& position, float& angle, float& z) {
+    const Transform& t = Owner().GetTransform();
+    if (!readValid_ || t.PoseChanges() != readPoseChanges_) {
+        ReadTransform(readPosition_, readAngle_, readZ_);
+        readPoseChanges_ = t.PoseChanges();
+        readValid_ = true;
+    }
+    position = readPosition_;
+    angle = readAngle_;
+    z = readZ_;
 }
 
 void RigidBody::CreateBody() {
@@ -85,6 +99,7 @@ void RigidBody::CreateBody() {
     syncedPosition_ = position;
     syncedAngle_ = angle;
     drivenByTransform_ = false;
+    written_ = false;
     system_->AddBody(*this);
 
     // Colliders below that were static, or on a body farther up, now move with this one.
@@ -157,6 +172,7 @@ void RigidBody::SetType(BodyType type) {
     syncedLocalRotation_ = t.LocalRotation();
     syncedPosition_ = FromB2(body_->GetPosition());
     syncedAngle_ = body_->GetAngle();
+    written_ = false;
 }
 
 void RigidBody::SetMass(float mass) {
@@ -186,6 +202,7 @@ void RigidBody::SetGravityScale(float scale) {
 
 void RigidBody::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
+    written_ = false;
     if (!body_) return;
     body_->SetFixedRotation(freeze);
     UpdateMass();
@@ -274,7 +291,7 @@ float RigidBody::Angle() const {
 }
 
 void RigidBody::PreStep(float dt) {
-    const Transform& t = GetTransform();
+    const Transform& t = Owner().GetTransform();
     if (type_ == BodyType::Dynamic) {
         // Only game code changes a dynamic body's local pose between steps.
         if (t.LocalPosition() == syncedLocalPosition_ && t.LocalRotation() == syncedLocalRotation_) return;
@@ -285,12 +302,13 @@ void RigidBody::PreStep(float dt) {
         body_->SetAwake(true);
         syncedLocalPosition_ = t.LocalPosition();
         syncedLocalRotation_ = t.LocalRotation();
+        written_ = false;
         return;
     }
 
     Vec2 p;
     float a = 0;
-    ReadTransform(p, a, worldZ_);
+    ReadTransformCached(p, a, worldZ_);
     if (p == syncedPosition_ && a == syncedAngle_) {
         if (drivenByTransform_) {
             body_->SetLinearVelocity({0, 0});
@@ -320,19 +338,39 @@ void RigidBody::PreStep(float dt) {
     drivenByTransform_ = true;
 }
 
-void RigidBody::WriteTransform() {
+bool RigidBody::WrittenPoseHolds() const {
+    if (!written_) return false;
     const b2Transform& xf = body_->GetTransform();
-    b2Vec2 p = xf.p;
-    Transform& t = GetTransform();
-    if (t.Parent()) {
-        t.SetPosition({p.x, p.y, worldZ_});
-        if (!freezeRotation_) t.SetRotation(RotationZ(xf.q));
-    } else {
-        t.SetLocalPosition({p.x, p.y, worldZ_});
-        if (!freezeRotation_) t.SetLocalRotation(RotationZ(xf.q));
-    }
+    const Transform& t = Owner().GetTransform();
+    const Transform* parent = t.Parent();
+    return xf.p.x == writtenPosition_.x && xf.p.y == writtenPosition_.y && xf.q.s == writtenSin_ &&
+           xf.q.c == writtenCos_ && worldZ_ == writtenZ_ && parent == writtenParent_ &&
+           (!parent || parent->PoseChanges() == writtenParentChanges_) &&
+           t.LocalPosition() == syncedLocalPosition_ && t.LocalRotation() == syncedLocalRotation_;
+}
+
+// A body at rest but awake, under a parent that did not move, would write the
+// very local pose it wrote last time; leaving it keeps its children's poses too.
+void RigidBody::WriteTransform() {
+    if (WrittenPoseHolds()) return;
+    const b2Transform& xf = body_->GetTransform();
+    Transform& t = Owner().GetTransform();
+    Vec3 p{xf.p.x, xf.p.y, worldZ_};
+    if (freezeRotation_)
+        t.SetPosition(p);
+    else
+        t.SetPositionAndRotation(p, RotationZ(xf.q));
     syncedLocalPosition_ = t.LocalPosition();
     syncedLocalRotation_ = t.LocalRotation();
+    // Writing read the parent's pose, so its count now names that pose.
+    const Transform* parent = t.Parent();
+    writtenPosition_ = FromB2(xf.p);
+    writtenSin_ = xf.q.s;
+    writtenCos_ = xf.q.c;
+    writtenZ_ = worldZ_;
+    writtenParent_ = parent;
+    writtenParentChanges_ = parent ? parent->PoseChanges() : 0;
+    written_ = true;
 }
 
 void RigidBody::PostStep() {
@@ -347,7 +385,7 @@ void RigidBody::PostStep() {
     // Read back what the transform now says, so the next step does not take
     // rounding through the parents for a move.
     float z = 0;
-    ReadTransform(syncedPosition_, syncedAngle_, z);
+    ReadTransformCached(syncedPosition_, syncedAngle_, z);
 }
 
 }  // namespace engine

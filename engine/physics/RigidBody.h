@@ -93,7 +93,12 @@ private:
     void PreStep(float dt);
     void PostStep();
     void ReadTransform(Vec2& position, float& angleRad, float& z) const;
+    // ReadTransform, answered from the last read while the world pose has not
+    // changed since: static and kinematic bodies check their pose every step.
+    void ReadTransformCached(Vec2& position, float& angleRad, float& z);
     void WriteTransform();
+    // True when writing the body's pose back would give what the last write gave.
+    bool WrittenPoseHolds() const;
 
     PhysicsSystem* system_ = nullptr;
     b2Body* body_ = nullptr;
@@ -116,6 +121,20 @@ private:
     Vec2 syncedPosition_;  // world pose of the body at the last sync (kinematic and static)
     float syncedAngle_ = 0;
     float worldZ_ = 0;
+    // The world pose as last read, and the transform's change count then.
+    Vec2 readPosition_;
+    float readAngle_ = 0;
+    float readZ_ = 0;
+    uint32_t readPoseChanges_ = 0;
+    bool readValid_ = false;
+    // What the last write-back started from: the body's pose, its z, and the
+    // parent with its change count (the parent's pose was current then).
+    Vec2 writtenPosition_;
+    float writtenSin_ = 0, writtenCos_ = 1;
+    float writtenZ_ = 0;
+    const Transform* writtenParent_ = nullptr;
+    uint32_t writtenParentChanges_ = 0;
+    bool written_ = false;
     int32_t slot_ = -1;  // index in the physics system's body list
 };
 

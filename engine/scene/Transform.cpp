@@ -7,6 +7,16 @@
 
 namespace engine {
 
+namespace {
+
+// Undoes a scale; an axis scaled to nothing maps every point to its origin.
+Vec3 Unscale(Vec3 v, Vec3 s) {
+    auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+}  // namespace
+
 void Transform::Compose() const {
     if (const Transform* p = Parent()) {
         p->Refresh();
@@ -39,11 +49,22 @@ void Transform::SetRotation(Quat q) {
     SetLocalRotation(p ? p->Rotation().Inverse() * q : q);
 }
 
+void Transform::SetPositionAndRotation(Vec3 pos, Quat q) {
+    if (const Transform* p = Parent()) {
+        p->Refresh();
+        Quat inverse = p->world_.rotation.Inverse();
+        localPosition_ = Unscale(inverse * (pos - p->world_.position), p->world_.scale);
+        localRotation_ = inverse * q;
+    } else {
+        localPosition_ = pos;
+        localRotation_ = q;
+    }
+    Invalidate();
+}
+
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 s = LossyScale();
-    Vec3 v = Rotation().Inverse() * (world - Position());
-    auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+    return Unscale(Rotation().Inverse() * (world - Position()), s);
 }
 
 Transform* Transform::Parent() const {

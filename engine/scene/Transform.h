@@ -47,6 +47,10 @@ public:
         return world_.rotation;
     }
     void SetRotation(Quat q);
+    // Both at once, exactly as SetPosition then SetRotation would set them:
+    // physics writes every moving body back each step, and this reads the
+    // parent's pose once and tells the children once.
+    void SetPositionAndRotation(Vec3 p, Quat q);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     // World scale, ignoring the skew that rotated non-uniform parents would add.

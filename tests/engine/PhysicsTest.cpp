@@ -332,6 +332,38 @@ TEST_F(PhysicsTest, ColliderOnAChildMovesWithTheBodyAbove) {
     EXPECT_EQ(physics.BodyCount(), 0u);
 }
 
+// The object above a body moves: a dynamic body at rest (awake, so written
+// back every step) keeps its place in the world, and a kinematic one, which
+// follows its transform, goes along with its parent.
+TEST_F(PhysicsTest, BodiesUnderAMovedParent) {
+    physics.SetGravity({0, 0});
+    SceneObject* holder = world.CreateObject("holder");
+    SceneObject* resting = Ball("resting", {1, 0, 0});
+    resting->GetTransform().SetParent(&holder->GetTransform());
+    auto* restingBody = resting->GetComponent<RigidBody>();
+    restingBody->SetSleepingAllowed(false);
+    SceneObject* paddle = world.CreateObject("paddle", holder);
+    paddle->GetTransform().SetLocalPosition({-3, 0, 0});
+    auto* paddleBody = paddle->AddComponent<RigidBody>(BodyType::Kinematic);
+    paddle->AddComponent<BoxCollider>(Vec2{1, 1});
+    Steps(3);
+    ASSERT_TRUE(restingBody->IsAwake());
+    ASSERT_EQ(resting->GetTransform().Position(), (Vec3{1, 0, 0}));
+
+    for (float y : {0.5f, 0.75f}) {
+        holder->GetTransform().SetPosition({0, y, 0});
+        Steps(1);
+        EXPECT_EQ(restingBody->Position(), (Vec2{1, 0})) << y;
+        EXPECT_NEAR(resting->GetTransform().Position().y, 0, 1e-6) << y;
+        EXPECT_NEAR(resting->GetTransform().LocalPosition().y, -y, 1e-6) << y;
+        EXPECT_NEAR(paddleBody->Position().y, y, 1e-5) << y;
+        EXPECT_NEAR(paddle->GetTransform().Position().y, y, 1e-5) << y;
+    }
+    Steps(2);
+    EXPECT_EQ(paddleBody->Velocity(), (Vec2{0, 0}));
+    EXPECT_NEAR(paddleBody->Position().x, -3, 1e-5);
+}
+
 TEST_F(PhysicsTest, ScalingACollidersTransformReshapesIt) {
     SceneObject* peg = Peg("peg", {0, 0, 0});
     Steps(1);

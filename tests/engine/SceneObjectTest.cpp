@@ -187,6 +187,45 @@ TEST(TransformTest, KeptWorldPoseFollowsEveryChangeAboveIt) {
     }
 }
 
+// Setting both at once must leave exactly the local pose the two setters give,
+// under every kind of parent, and must still reach a child read before.
+TEST(TransformTest, PositionAndRotationTogetherMatchTheTwoSetters) {
+    struct Case {
+        const char* name;
+        Vec3 parentPosition;
+        Quat parentRotation;
+        Vec3 parentScale;
+    };
+    const std::vector<Case> cases = {
+        {"no parent", {}, {}, {1, 1, 1}},
+        {"turned, moved and scaled", {3.3f, -1.7f, 0.4f}, Quat::Euler(10, 20, 37), {1.5f, 0.7f, 2}},
+        {"flattened to nothing on one axis", {1, 2, 3}, Quat::Euler(0, 0, -71), {0, 2, 1}},
+    };
+    const Vec3 position{0.731f, -2.113f, 0.25f};
+    const Quat rotation = Quat::Euler(0, 0, 123.4f);
+    for (const Case& c : cases) {
+        World world;
+        SceneObject* parent = c.name == std::string("no parent") ? nullptr : world.CreateObject("parent");
+        if (parent) {
+            parent->GetTransform().SetLocalPosition(c.parentPosition);
+            parent->GetTransform().SetLocalRotation(c.parentRotation);
+            parent->GetTransform().SetLocalScale(c.parentScale);
+        }
+        Transform& apart = world.CreateObject("apart", parent)->GetTransform();
+        Transform& together = world.CreateObject("together", parent)->GetTransform();
+        Transform& child = world.CreateObject("child", &together.Owner())->GetTransform();
+        child.SetLocalPosition({0, 1, 0});
+        child.Position();  // kept, so the change below must reach it
+
+        apart.SetPosition(position);
+        apart.SetRotation(rotation);
+        together.SetPositionAndRotation(position, rotation);
+        EXPECT_EQ(together.LocalPosition(), apart.LocalPosition()) << c.name;
+        EXPECT_EQ(together.LocalRotation(), apart.LocalRotation()) << c.name;
+        EXPECT_EQ(child.Position(), apart.TransformPoint({0, 1, 0})) << c.name;
+    }
+}
+
 TEST(SceneLoadTest, LoadReplacesSceneAndKeepsSurvivors) {
     World world;
     Scenes::Register("One", [](World& w) { w.CreateObject("in-one"); });
