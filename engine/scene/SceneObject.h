@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -53,7 +55,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -61,7 +63,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object and its descendants in hierarchy order.
@@ -70,7 +72,7 @@ public:
         if (destroying_ || (!includeInactive && !ActiveInHierarchy())) return;
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
         for (auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
@@ -100,6 +102,16 @@ private:
     friend class World;
     friend class Transform;
     friend class Scene;
+
+    // A final type has no subtypes, so comparing the exact type answers what
+    // the cast would: contact handlers look a ball up this way on every hit.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
 
     void AttachComponent(std::unique_ptr<Component> component);
     std::vector<std::unique_ptr<SceneObject>>& SiblingList();

@@ -15,7 +15,7 @@ namespace Project {
 // A ball in play. Its motion is the physics engine's alone; the ball keeps its
 // level, its hit gate and its place in BallStatic's active list. Balls come
 // from pools, one per template, and go back to them when disposed.
-class BallBase : public engine::Component, public KivExtras::IPoolObject<BallBase> {
+class BallBase final : public engine::Component, public KivExtras::IPoolObject<BallBase> {
 public:
     engine::Ref<engine::RigidBody> rb;
     engine::Ref<engine::TrailRenderer> trail;

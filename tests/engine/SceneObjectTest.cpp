@@ -30,6 +30,10 @@ struct Thrower : Component {
     void OnFrame() override { throw std::runtime_error("boom"); }
 };
 
+struct Sealed final : Component {};
+struct Open : Component {};
+struct Derived : Open {};
+
 class SceneObjectTest : public ::testing::Test {
 protected:
     void SetUp() override { g_calls.clear(); }
@@ -59,6 +63,27 @@ TEST_F(SceneObjectTest, TemplateCloneIsAwakeBeforeInstantiateReturns) {
     EXPECT_EQ(g_calls, expected);
     EXPECT_NE(clone->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(world.Instantiate("missing"), nullptr);
+}
+
+// Final types are looked up by their exact type, the others by a cast: both
+// must find the same components, subtypes included, and pass over ones going.
+TEST_F(SceneObjectTest, ComponentLookupByTypeFindsSubtypesAndSkipsDestroyed) {
+    SceneObject* o = world.CreateObject("o");
+    Sealed* first = o->AddComponent<Sealed>();
+    Derived* derived = o->AddComponent<Derived>();
+    Sealed* second = o->AddComponent<Sealed>();
+    SceneObject* child = world.CreateObject("child", o);
+    Sealed* inChild = child->AddComponent<Sealed>();
+
+    EXPECT_EQ(o->GetComponent<Sealed>(), first);
+    EXPECT_EQ(o->GetComponent<Open>(), derived);
+    EXPECT_EQ(child->GetComponent<Open>(), nullptr);
+    EXPECT_EQ(o->GetComponents<Sealed>(), (std::vector<Sealed*>{first, second}));
+    EXPECT_EQ(o->GetComponentsInChildren<Sealed>(), (std::vector<Sealed*>{first, second, inChild}));
+    world.Destroy(first);
+    EXPECT_EQ(o->GetComponent<Sealed>(), second);
+    EXPECT_EQ(child->GetComponentInParent<Sealed>(), inChild);
+    EXPECT_EQ(o->GetComponentInChildren<Derived>(), derived);
 }
 
 TEST_F(SceneObjectTest, DestroyDisablesNowAndFreesAtEndOfFrame) {
