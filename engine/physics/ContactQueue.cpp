@@ -70,7 +70,9 @@ void Deliver(World& world, Component& c, const ContactEvent& e, bool sideB, Coll
 
 // Callbacks may destroy, disable or free anything, and may append more events
 // (an end of contact for a destroyed collider), so every pointer is read again
-// from the queue after each call.
+// from the queue after each call. Whether the contact is still in play is only
+// asked once some component would hear it: most objects on a busy board (the
+// balls) have nobody listening.
 void PhysicsSystem::DispatchSide(size_t i, bool sideB) {
     auto& q = contacts_->events;
     auto self = [&] { return sideB ? q[i].b : q[i].a; };
@@ -83,7 +85,8 @@ void PhysicsSystem::DispatchSide(size_t i, bool sideB) {
         // side that remains when the other went away.
         return !q[i].begin || o->IsActiveAndEnabled();
     };
-    if (!live()) return;
+    if (!self()) return;
+    bool checked = false;
     for (int target = 0; target < 2; ++target) {
         SceneObject* object = &self()->Owner();
         if (target == 1) {
@@ -93,9 +96,11 @@ void PhysicsSystem::DispatchSide(size_t i, bool sideB) {
         }
         for (size_t k = 0; k < object->Components().size(); ++k) {
             Component& c = *object->Components()[k];
-            // live() found this side's collider active, so its object and the
+            // Once live() found this side's collider active, its object and the
             // body's object above it are too: only the component's own state is left.
             if (!c.Enabled() || c.IsDestroying() || !c.HandlesContact(q[i].trigger, q[i].begin)) continue;
+            if (!checked && !live()) return;
+            checked = true;
             ContactEvent e = q[i];
             Deliver(owner_, c, e, sideB, *other());
             if (!live()) return;
