@@ -28,6 +28,12 @@ b2BodyType ToB2(BodyType type) {
     return b2_dynamicBody;
 }
 
+// Transform::Parent without its call: asked twice for every body written back.
+const Transform* ParentOf(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
 }  // namespace
 
 RigidBody::~RigidBody() {
@@ -342,7 +348,7 @@ bool RigidBody::WrittenPoseHolds() const {
     if (!written_) return false;
     const b2Transform& xf = body_->GetTransform();
     const Transform& t = Owner().GetTransform();
-    const Transform* parent = t.Parent();
+    const Transform* parent = ParentOf(Owner());
     return xf.p.x == writtenPosition_.x && xf.p.y == writtenPosition_.y && xf.q.s == writtenSin_ &&
            xf.q.c == writtenCos_ && worldZ_ == writtenZ_ && parent == writtenParent_ &&
            (!parent || parent->PoseChanges() == writtenParentChanges_) &&
@@ -363,7 +369,7 @@ void RigidBody::WriteTransform() {
     syncedLocalPosition_ = t.LocalPosition();
     syncedLocalRotation_ = t.LocalRotation();
     // Writing read the parent's pose, so its count now names that pose.
-    const Transform* parent = t.Parent();
+    const Transform* parent = ParentOf(Owner());
     writtenPosition_ = FromB2(xf.p);
     writtenSin_ = xf.q.s;
     writtenCos_ = xf.q.c;
