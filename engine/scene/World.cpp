@@ -164,6 +164,7 @@ void World::EnableComponent(Component& c) {
         c.startQueued_ = true;
         pendingStart_.push_back(&c);
     }
+    if (c.startQueued_) pendingReady_ = true;
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
@@ -379,7 +380,11 @@ void World::AdvanceAsyncLoads() {
 // --- frame ---
 
 void World::RunPendingStarts() {
-    if (pendingStart_.empty()) return;
+    // Pooled objects wait here, disabled, for as long as they sit in their
+    // pool; walking them twice a frame when none was enabled would only put
+    // them back in the same order.
+    if (pendingStart_.empty() || !pendingReady_) return;
+    pendingReady_ = false;
     std::vector<Component*> batch = spareComponents_.Take();
     batch.swap(pendingStart_);
     for (Component* c : batch) {

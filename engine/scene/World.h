@@ -268,6 +268,7 @@ private:
     SpareLists<Component*> spareComponents_;
     SpareLists<SceneObject*> spareObjects_;
     std::vector<Component*> pendingStart_;
+    bool pendingReady_ = false;  // one of pendingStart_ was enabled since the last run
     std::vector<Component*> constructed_;
     int constructionDepth_ = 0;
     std::vector<SceneObject*> destroyedObjects_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -272,4 +273,29 @@ TEST(SceneLoadTest, LoadReplacesSceneAndKeepsSurvivors) {
     world.Step(0.02);
     EXPECT_TRUE(op->IsDone());
     EXPECT_EQ(world.ActiveScene().Name(), "One");
+}
+
+// Pooled objects are made and put away before their first frame; taken out
+// frames later they start then, in the order they were first enabled.
+TEST_F(SceneObjectTest, ComponentPutAwayBeforeItsFirstFrameStartsWhenTakenOut) {
+    SceneObject* a = world.CreateObject("a");
+    a->AddComponent<Recorder>("a");
+    SceneObject* c = world.CreateObject("c");
+    c->AddComponent<Recorder>("c");
+    a->SetActive(false);
+    c->SetActive(false);
+    for (int i = 0; i < 5; ++i) world.Step(0.02);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.first"), 0);
+    g_calls.clear();
+    c->SetActive(true);
+    a->SetActive(true);
+    world.Step(0.02);
+    std::vector<std::string> firsts;
+    for (const auto& call : g_calls)
+        if (call.ends_with(".first")) firsts.push_back(call);
+    EXPECT_EQ(firsts, (std::vector<std::string>{"a.first", "c.first"}));
+    a->SetActive(false);
+    a->SetActive(true);
+    world.Step(0.02);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.first"), 1);
 }
