@@ -22,7 +22,37 @@ constexpr double kSlack = 1e-6;
 // A loop far shorter than a frame: only the last loops of a frame are played out.
 constexpr int kMaxLoopsPerUpdate = 3;
 
+void RunCallback(Slot& s, TweenCallback& callback) {
+    if (s.state == Slot::State::Free) return;
+    // Called from a local, so that a callback may replace itself; moving a
+    // std::function never allocates.
+    TweenCallback running = std::move(callback);
+    callback = nullptr;
+    try {
+        running();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("exception in tween callback") + (s.id.empty() ? "" : " of '" + s.id + "'") +
+                   ": " + e.what());
+    } catch (...) {
+        Log::Error("exception in tween callback: unknown exception");
+    }
+    if (!callback && s.state != Slot::State::Free) callback = std::move(running);
+}
+
+// Most tweens of a game ease with the default curve or none: those skip the
+// lookup of the curve.
+float Eased(Ease ease, float t) {
+    if (ease == Ease::OutQuad) return Easing::OutQuad(t);
+    if (ease == Ease::Linear) return t;
+    return Easing::Evaluate(ease, t);
+}
+
 }  // namespace
+
+// Most hooks are empty: checking that needs no call.
+inline void TweenSystem::Fire(Slot& s, TweenCallback& callback) {
+    if (callback) RunCallback(s, callback);
+}
 
 TweenSystem::DepthGuard::DepthGuard(TweenSystem& s) : system(s) {
     ++system.callDepth_;
@@ -152,23 +182,6 @@ Slot* TweenSystem::Resolve(const TweenRef& ref) const {
     return s->generation == ref.generation_ && s->state == Slot::State::Active ? s : nullptr;
 }
 
-void TweenSystem::Fire(Slot& s, TweenCallback& callback) {
-    if (!callback || s.state == Slot::State::Free) return;
-    // Called from a local, so that a callback may replace itself; moving a
-    // std::function never allocates.
-    TweenCallback running = std::move(callback);
-    callback = nullptr;
-    try {
-        running();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("exception in tween callback") + (s.id.empty() ? "" : " of '" + s.id + "'") +
-                   ": " + e.what());
-    } catch (...) {
-        Log::Error("exception in tween callback: unknown exception");
-    }
-    if (!callback && s.state != Slot::State::Free) callback = std::move(running);
-}
-
 // --- playback ---
 
 void TweenSystem::Begin(Slot& s) {
@@ -178,12 +191,12 @@ void TweenSystem::Begin(Slot& s) {
     Fire(s, s.onStart);
 }
 
-void TweenSystem::ApplyTweener(Slot& s, int loop, double position) {
-    if (!s.target || !s.target->Alive()) return;
+inline void TweenSystem::ApplyTweener(Slot& s, int loop, double position, bool aliveKnown) {
+    if (!s.target || (!aliveKnown && !s.target->Alive())) return;
     double t = s.duration > 0 ? std::clamp(position / s.duration, 0.0, 1.0) : 1.0;
     if (s.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
     int increments = s.loopType == LoopType::Incremental ? loop : 0;
-    s.target->Apply(Easing::Evaluate(s.ease, static_cast<float>(t)), increments);
+    s.target->Apply(Eased(s.ease, static_cast<float>(t)), increments);
 }
 
 void TweenSystem::Locate(const Slot& s, double elapsed, double total, int& loop, double& position) {
@@ -262,10 +275,12 @@ void TweenSystem::PlaySequenceLoops(Slot& s, double prev, double to, double tota
     }
 }
 
-void TweenSystem::Goto(uint32_t index, double elapsed) {
+void TweenSystem::Goto(uint32_t index, double elapsed, bool targetAlive) {
     Slot& s = *slots_[index];
     const bool root = s.parent == kNoSlot;
     const double prev = s.elapsed;
+    // OnStart may end the target: only a started tween runs no code before it is applied.
+    const bool aliveKnown = targetAlive && s.started;
     if (!s.started) {
         Begin(s);
         if (s.state != Slot::State::Active) return;
@@ -280,7 +295,7 @@ void TweenSystem::Goto(uint32_t index, double elapsed) {
         if (s.sequence)
             PlaySequence(s, -1, 0, 0);
         else
-            ApplyTweener(s, std::max(1, loops) - 1, 0);
+            ApplyTweener(s, std::max(1, loops) - 1, 0, aliveKnown);
         if (s.state != Slot::State::Active) return;
         s.completedLoops = std::max(1, loops);
         Fire(s, s.onUpdate);
@@ -290,18 +305,20 @@ void TweenSystem::Goto(uint32_t index, double elapsed) {
         double to = std::clamp(elapsed, 0.0, total);
         if (total - to < kSlack) to = total;
         const int before = s.completedLoops;
+        // `to` is not negative, so truncating is flooring; the loop it is in
+        // is also the number of loops done (Locate, worked out once).
+        const int reached = to >= total ? loops : static_cast<int>(to / s.duration);
         if (s.sequence) {
             PlaySequenceLoops(s, prev, to, total);
+        } else if (to >= total) {
+            ApplyTweener(s, std::max(1, s.loops) - 1, s.duration, aliveKnown);
         } else {
-            int loop;
-            double position;
-            Locate(s, to, total, loop, position);
-            ApplyTweener(s, loop, position);
+            ApplyTweener(s, reached, to - static_cast<double>(reached) * s.duration, aliveKnown);
         }
         if (s.state != Slot::State::Active) return;
         const bool reachedEnd = to >= total && !s.complete;
         s.elapsed = to;
-        s.completedLoops = to >= total ? loops : static_cast<int>(std::floor(to / s.duration));
+        s.completedLoops = reached;
         Fire(s, s.onUpdate);
         if (s.sequence) {
             // The sequence announced the ends of its inner loops on the way.
@@ -324,7 +341,7 @@ void TweenSystem::Goto(uint32_t index, double elapsed) {
     if (root) Finish(index, true);
 }
 
-void TweenSystem::UpdateRoot(uint32_t index, double dt) {
+void TweenSystem::UpdateRoot(uint32_t index, double dt, int64_t frame) {
     Slot& s = *slots_[index];
     if (s.link.Ended()) {
         // Once freed, the object may not be touched, not even by OnKill.
@@ -336,13 +353,13 @@ void TweenSystem::UpdateRoot(uint32_t index, double dt) {
         return;
     }
     if (s.paused) return;
-    if (s.createdFrame == world_.GetTime().FrameCount()) dt = 0;
+    if (s.createdFrame == frame) dt = 0;
     if (!s.started && s.delayElapsed < s.delay) {
         s.delayElapsed += dt;
         if (s.delayElapsed + kSlack < s.delay) return;
         dt = std::max(0.0, s.delayElapsed - s.delay);
     }
-    Goto(index, std::max(0.0, s.elapsed) + dt);
+    Goto(index, std::max(0.0, s.elapsed) + dt, true);
 }
 
 void TweenSystem::OnAfterFrameHooks() {
@@ -351,12 +368,13 @@ void TweenSystem::OnAfterFrameHooks() {
         DepthGuard guard(*this);
         const Time& time = world_.GetTime();
         const double scaled = time.Delta(), unscaled = time.UnscaledDelta();
+        const int64_t frame = time.FrameCount();
         // Tweens made by callbacks during the walk are appended and updated in it.
         for (size_t k = 0; k < roots_.size(); ++k) {
             const uint32_t index = roots_[k];
             const Slot& s = *slots_[index];
             if (s.state != Slot::State::Active || s.parent != kNoSlot) continue;
-            UpdateRoot(index, s.unscaled ? unscaled : scaled);
+            UpdateRoot(index, s.unscaled ? unscaled : scaled, frame);
         }
         std::erase_if(roots_, [this](uint32_t index) {
             Slot& s = *slots_[index];
@@ -398,7 +416,8 @@ void TweenSystem::KillSlot(uint32_t index, bool complete) {
     if (s.state == Slot::State::Active) Finish(index, true);
 }
 
-int TweenSystem::KillWhere(bool complete, const std::function<bool(const Slot&)>& match) {
+template <class Match>
+int TweenSystem::KillWhere(bool complete, const Match& match) {
     DepthGuard guard(*this);
     int killed = 0;
     const size_t n = roots_.size();

@@ -131,19 +131,22 @@ private:
     void Finish(uint32_t index, bool callbacks);
     void KillItems(Slot& s);
     void FlushReleases();
-    void Fire(Slot& s, TweenCallback& callback);
+    // Defined where used, in the system's own source.
+    inline void Fire(Slot& s, TweenCallback& callback);
 
     void Begin(Slot& s);
-    void ApplyTweener(Slot& s, int loop, double position);
+    inline void ApplyTweener(Slot& s, int loop, double position, bool aliveKnown);
     static void Locate(const Slot& s, double elapsed, double total, int& loop, double& position);
     void ResetItems(Slot& s);
     void PlaySequence(Slot& s, double from, double to, int loop);
     void PlaySequenceLoops(Slot& s, double prev, double to, double total);
-    void Goto(uint32_t index, double elapsed);
-    void UpdateRoot(uint32_t index, double dt);
+    // targetAlive: the caller has just seen the target alive.
+    void Goto(uint32_t index, double elapsed, bool targetAlive = false);
+    void UpdateRoot(uint32_t index, double dt, int64_t frame);
 
     void KillSlot(uint32_t index, bool complete);
-    int KillWhere(bool complete, const std::function<bool(const Slot&)>& match);
+    template <class Match>
+    int KillWhere(bool complete, const Match& match);
     void AddItem(const TweenRef& sequence, Placement placement, double at, const TweenRef* tween,
                  TweenCallback callback);
     void AddInterval(const TweenRef& sequence, double seconds);
