@@ -341,7 +341,7 @@ void TweenSystem::Goto(uint32_t index, double elapsed, bool targetAlive) {
     if (root) Finish(index, true);
 }
 
-void TweenSystem::UpdateRoot(uint32_t index, double dt, int64_t frame) {
+inline void TweenSystem::UpdateRoot(uint32_t index, double dt, int64_t frame) {
     Slot& s = *slots_[index];
     if (s.link.Ended()) {
         // Once freed, the object may not be touched, not even by OnKill.
@@ -359,7 +359,26 @@ void TweenSystem::UpdateRoot(uint32_t index, double dt, int64_t frame) {
         if (s.delayElapsed + kSlack < s.delay) return;
         dt = std::max(0.0, s.delayElapsed - s.delay);
     }
-    Goto(index, std::max(0.0, s.elapsed) + dt, true);
+    const double elapsed = std::max(0.0, s.elapsed) + dt;
+    if (s.started && !s.sequence && s.loops == 1 && s.duration > 0 && elapsed >= 0 &&
+        double(s.duration) - elapsed >= kSlack && static_cast<int>(elapsed / s.duration) == 0) {
+        // Most tweens of a frame are here, within their only loop: what Goto
+        // does for them, without its tests for ends, loops and sequences.
+        if (elapsed == s.elapsed) return;
+        const int before = s.completedLoops;
+        ApplyTweener(s, 0, elapsed, true);
+        if (s.state != Slot::State::Active) return;
+        s.elapsed = elapsed;
+        s.completedLoops = 0;
+        Fire(s, s.onUpdate);
+        for (int k = before; k < s.completedLoops && k < before + kMaxLoopsPerUpdate; ++k) {
+            if (s.state != Slot::State::Active) return;
+            Fire(s, s.onStepComplete);
+        }
+        s.complete = false;
+        return;
+    }
+    Goto(index, elapsed, true);
 }
 
 void TweenSystem::OnAfterFrameHooks() {

@@ -142,7 +142,7 @@ private:
     void PlaySequenceLoops(Slot& s, double prev, double to, double total);
     // targetAlive: the caller has just seen the target alive.
     void Goto(uint32_t index, double elapsed, bool targetAlive = false);
-    void UpdateRoot(uint32_t index, double dt, int64_t frame);
+    inline void UpdateRoot(uint32_t index, double dt, int64_t frame);
 
     void KillSlot(uint32_t index, bool complete);
     template <class Match>
