@@ -53,7 +53,7 @@ void KDiscWriter::ForgetFailures() {
 
 const std::filesystem::path& KDiscWriter::GetPath() const {
     std::uint64_t stamp = engine::DataFolder::Stamp();
-    if (_path.empty() || stamp != _pathStamp || _pathFailures != FailedWrites()) {
+    if (stamp != _pathStamp || _pathFailures != FailedWrites()) {
         _path = engine::DataFolder::File(_uniquePath + Identifier);
         _pathStamp = stamp;
         _pathFailures = FailedWrites();

@@ -38,15 +38,12 @@ public:
         if (inLine_) {
             std::lock_guard lock(mutex_);
             Entry& entry = Find(key, file);
-            if (entry.target.file.native() != file.native()) entry.target = Files::WriteTarget(file);
             Finish(entry, Files::WriteWhole(entry.target, text, Files::Mode::Durable));
             return;
         }
         {
             std::lock_guard lock(mutex_);
             Entry& entry = Find(key, file);
-            // Compared as text: building the names again allocates.
-            if (entry.target.file.native() != file.native()) entry.target = Files::WriteTarget(file);
             entry.text.swap(text);
             entry.waiting = true;
             if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
@@ -102,13 +99,14 @@ public:
     }
 
 private:
-    // Called with the mutex held.
+    // Called with the mutex held. The file's names are built again only when
+    // the file moved (compared as text: building them allocates).
     Entry& Find(const std::string& key, const std::filesystem::path& file) {
-        for (auto& entry : entries_)
-            if (entry->key == key) return *entry;
-        auto& entry = *entries_.emplace_back(std::make_unique<Entry>());
-        entry.key = key;
-        entry.target = Files::WriteTarget(file);
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&key](const auto& entry) { return entry->key == key; });
+        Entry& entry = it != entries_.end() ? **it : *entries_.emplace_back(std::make_unique<Entry>());
+        if (entry.key.empty()) entry.key = key;
+        if (entry.target.file.native() != file.native()) entry.target = Files::WriteTarget(file);
         return entry;
     }
 
