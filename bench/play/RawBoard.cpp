@@ -80,6 +80,56 @@ double RawBoard::Measure(size_t count) {
     return total / kTimedFrames;
 }
 
+ReplayResult RawBoard::Replay(const BallRecording& recording) {
+    Clear();
+    for (const BallState& ball : recording.start) replayed_.push_back(Add(ball, replayed_.size() + 1));
+    double total = 0, balls = 0, stepMs = 0;
+    int steps = 0;
+    for (const auto& frame : recording.frames) {
+        auto start = std::chrono::steady_clock::now();
+        accumulator_ += play::PlaySession::kFrameSeconds;
+        while (accumulator_ >= kFixedStep) {
+            accumulator_ -= kFixedStep;
+            world_.Step(kFixedStep, velocityIterations_, positionIterations_);
+            stepMs += world_.GetProfile().step;
+            ++steps;
+        }
+        for (size_t id : frame.removed)
+            if (id < replayed_.size() && replayed_[id]) Remove(replayed_[id]);
+        for (const BallState& ball : frame.added) replayed_.push_back(Add(ball, replayed_.size() + 1));
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        balls += static_cast<double>(balls_.size());
+    }
+    double frames = static_cast<double>(std::max<size_t>(1, recording.frames.size()));
+    Clear();
+    return {.frameMs = total / frames, .stepMs = stepMs / std::max(1, steps), .meanBalls = balls / frames};
+}
+
+b2Body* RawBoard::Add(const BallState& state, uintptr_t number) {
+    ballDef_.position = state.position;
+    ballDef_.angle = state.angle;
+    ballDef_.linearVelocity = state.velocity;
+    ballDef_.angularVelocity = state.angularVelocity;
+    ballDef_.userData.pointer = number;
+    b2Body* ball = world_.CreateBody(&ballDef_);
+    ball->CreateFixture(&ballFixture_);
+    balls_.push_back(ball);
+    return ball;
+}
+
+void RawBoard::Remove(b2Body* ball) {
+    if (uintptr_t id = ball->GetUserData().pointer; id > 0 && id <= replayed_.size())
+        replayed_[id - 1] = nullptr;
+    balls_.erase(std::find(balls_.begin(), balls_.end(), ball));
+    world_.DestroyBody(ball);
+}
+
+void RawBoard::Clear() {
+    while (!balls_.empty()) Remove(balls_.back());
+    collected_.clear();
+    replayed_.clear();
+}
+
 void RawBoard::BeginContact(b2Contact* contact) {
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();
@@ -91,23 +141,16 @@ void RawBoard::BeginContact(b2Contact* contact) {
 }
 
 void RawBoard::TopUp(size_t count) {
-    while (balls_.size() < count) {
-        ballDef_.position = DropPoint(drops_++);
-        b2Body* ball = world_.CreateBody(&ballDef_);
-        ball->CreateFixture(&ballFixture_);
-        balls_.push_back(ball);
-    }
+    while (balls_.size() < count) Add({.position = DropPoint(drops_++)});
 }
+
 // Balls that reached a collector, or fell past the board, leave play.
 void RawBoard::Collect() {
     for (b2Body* ball : balls_)
         if (ball->GetPosition().y < lowest_ - 1) collected_.push_back(ball);
     std::sort(collected_.begin(), collected_.end());
     collected_.erase(std::unique(collected_.begin(), collected_.end()), collected_.end());
-    for (b2Body* ball : collected_) {
-        balls_.erase(std::find(balls_.begin(), balls_.end(), ball));
-        world_.DestroyBody(ball);
-    }
+    for (b2Body* ball : collected_) Remove(ball);
     collected_.clear();
 }
 
