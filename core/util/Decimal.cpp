@@ -40,6 +40,12 @@ bool TryRaiseScale(Magnitude& m, int from, int to) {
 }
 
 Decimal FromFloating(double value, int significantDigits) {
+    // A whole number with no more digits than are kept comes out of the text
+    // below as itself, with no places. Most numbers shown are such (payouts,
+    // balances, experience), and they need no formatting to get there.
+    if (value != 0 && std::fabs(value) < static_cast<double>(Pow10(significantDigits)) &&
+        value == std::trunc(value))
+        return Decimal(static_cast<long long>(value));
     if (std::isnan(value)) return Decimal();
     if (std::isinf(value) || std::fabs(value) >= 7.9228162514264337593543950335e28)
         return value < 0 ? Decimal::MaxValue().Negated() : Decimal::MaxValue();
