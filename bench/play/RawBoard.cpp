@@ -94,6 +94,8 @@ ReplayResult RawBoard::Replay(const BallRecording& recording) {
             stepMs += world_.GetProfile().step;
             ++steps;
         }
+        // The game's record says which balls leave play, not this board's own rule.
+        collected_.clear();
         for (size_t id : frame.removed)
             if (id < replayed_.size() && replayed_[id]) Remove(replayed_[id]);
         for (const BallState& ball : frame.added) replayed_.push_back(Add(ball, replayed_.size() + 1));
