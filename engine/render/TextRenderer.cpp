@@ -17,10 +17,10 @@ float TextRenderer::FacingScale() const {
     return t.LossyScale().y * std::sqrt(across.x * across.x + across.y * across.y);
 }
 
-TextStyle TextRenderer::StyleFor(const Camera& camera, const FontCache& fonts) const {
+TextStyle TextRenderer::StyleFor(const Camera& camera, const FontCache& fonts, float facing) const {
     float ppu = camera.PixelsPerUnit();
     TextStyle style;
-    style.pixelSize = fontSize * ppu * FacingScale();
+    style.pixelSize = fontSize * ppu * facing;
     style.color = color_;
     style.bold = bold;
     style.richText = richText;
@@ -28,7 +28,7 @@ TextStyle TextRenderer::StyleFor(const Camera& camera, const FontCache& fonts) c
     style.vAlign = vAlign;
     style.wrap = boxSize.x > 0;
     if (maxWidth > 0 && style.pixelSize >= 1) {
-        float limit = maxWidth * ppu * FacingScale();
+        float limit = maxWidth * ppu * facing;
         float width = TextLayout::Measure(text, style, fonts, 0).x;
         if (width > limit) style.pixelSize *= limit / width;
     }
@@ -36,9 +36,10 @@ TextStyle TextRenderer::StyleFor(const Camera& camera, const FontCache& fonts) c
 }
 
 Vec2 TextRenderer::DrawnSize(const Camera& camera, const FontCache& fonts) const {
-    TextStyle style = StyleFor(camera, fonts);
+    float facing = FacingScale();
+    TextStyle style = StyleFor(camera, fonts, facing);
     return TextLayout::Measure(text, style, fonts,
-                               style.wrap ? boxSize.x * camera.PixelsPerUnit() * FacingScale() : 0);
+                               style.wrap ? boxSize.x * camera.PixelsPerUnit() * facing : 0);
 }
 
 void TextRenderer::Draw(DrawContext& context) {
@@ -47,7 +48,7 @@ void TextRenderer::Draw(DrawContext& context) {
     const Transform& t = GetTransform();
     float ppu = cam.PixelsPerUnit();
     float scale = FacingScale();
-    TextStyle style = StyleFor(cam, context.display.Fonts());
+    TextStyle style = StyleFor(cam, context.display.Fonts(), scale);
     if (style.pixelSize < 1) return;
     Vec2 c = cam.WorldToScreen(t.Position()).XY();
     Vec2 box = boxSize * (ppu * scale);

@@ -36,8 +36,9 @@ public:
     void Draw(DrawContext& context) override;
 
 private:
-    // The style it is drawn in; pixelSize below 1 when too small to draw.
-    TextStyle StyleFor(const Camera& camera, const FontCache& fonts) const;
+    // The style it is drawn in at the given FacingScale(); pixelSize below 1
+    // when too small to draw.
+    TextStyle StyleFor(const Camera& camera, const FontCache& fonts, float facing) const;
     float FacingScale() const;
 };
 

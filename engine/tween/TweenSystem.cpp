@@ -361,20 +361,16 @@ inline void TweenSystem::UpdateRoot(uint32_t index, double dt, int64_t frame) {
     }
     const double elapsed = std::max(0.0, s.elapsed) + dt;
     if (s.started && !s.sequence && s.loops == 1 && s.duration > 0 && elapsed >= 0 &&
-        double(s.duration) - elapsed >= kSlack && static_cast<int>(elapsed / s.duration) == 0) {
+        double(s.duration) - elapsed >= kSlack) {
         // Most tweens of a frame are here, within their only loop: what Goto
-        // does for them, without its tests for ends, loops and sequences.
+        // does for them, without its tests for ends, loops and sequences (no
+        // loop is completed in there).
         if (elapsed == s.elapsed) return;
-        const int before = s.completedLoops;
         ApplyTweener(s, 0, elapsed, true);
         if (s.state != Slot::State::Active) return;
         s.elapsed = elapsed;
         s.completedLoops = 0;
         Fire(s, s.onUpdate);
-        for (int k = before; k < s.completedLoops && k < before + kMaxLoopsPerUpdate; ++k) {
-            if (s.state != Slot::State::Active) return;
-            Fire(s, s.onStepComplete);
-        }
         s.complete = false;
         return;
     }
