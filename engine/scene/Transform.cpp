@@ -52,6 +52,15 @@ void Transform::SetRotation(Quat q) {
 void Transform::SetPositionAndRotation(Vec3 pos, Quat q) {
     if (const Transform* p = Parent()) {
         p->Refresh();
+        // Balls hang under a root that sits at the origin: undoing its pose
+        // would give back the same numbers, bar the sign of a zero.
+        const Pose& w = p->world_;
+        if (w.position == Vec3{} && w.rotation == Quat{} && w.scale == Vec3{1, 1, 1}) {
+            localPosition_ = pos;
+            localRotation_ = q;
+            Invalidate();
+            return;
+        }
         Quat inverse = p->world_.rotation.Inverse();
         localPosition_ = Unscale(inverse * (pos - p->world_.position), p->world_.scale);
         localRotation_ = inverse * q;

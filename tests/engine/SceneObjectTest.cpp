@@ -224,6 +224,7 @@ TEST(TransformTest, PositionAndRotationTogetherMatchTheTwoSetters) {
     };
     const std::vector<Case> cases = {
         {"no parent", {}, {}, {1, 1, 1}},
+        {"a parent at the origin", {}, {}, {1, 1, 1}},
         {"turned, moved and scaled", {3.3f, -1.7f, 0.4f}, Quat::Euler(10, 20, 37), {1.5f, 0.7f, 2}},
         {"flattened to nothing on one axis", {1, 2, 3}, Quat::Euler(0, 0, -71), {0, 2, 1}},
     };
