@@ -125,7 +125,7 @@ bool Collider::Attach() {
     RigidBody* rb = NearestBody();
     Vec3 scale = GetTransform().LossyScale();
     builtScale_ = {scale.x, scale.y};
-    builtLayer_ = Owner().layer;
+    builtLayer_ = KeyOfLayer(Owner().layer);
     b2Body* body = nullptr;
     lastBody_ = rb;
     if (rb) {
@@ -179,6 +179,7 @@ void Collider::Detach() {
     b2Fixture* fixture = fixture_;
     RigidBody* rb = attachedBody_;
     fixture_ = nullptr;
+    placed_ = false;
     if (fixture) system_->RemoveCollider(*this);
     // The ends of this collider's contacts are reported while it is destroyed,
     // with attachedBody_ still naming the body it moved with.
@@ -269,13 +270,13 @@ void Collider::Refilter() {
 
 void Collider::PreStep() {
     const Transform& t = Owner().GetTransform();
-    if (Owner().layer != builtLayer_) {
-        builtLayer_ = Owner().layer;
+    if (KeyOfLayer(Owner().layer) != builtLayer_) {
+        builtLayer_ = KeyOfLayer(Owner().layer);
         Refilter();
     }
     // Most static colliders never move: with their transform untouched since
     // the last step there is nothing to follow.
-    if (ownBody_ && placed_ && t.PoseChanges() == placedPoseChanges_) return;
+    if (placed_ && t.PoseChanges() == placedPoseChanges_) return;
     bool reshape = false;
     Vec2 p;
     float a = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "engine/physics/Layers.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -74,9 +75,20 @@ private:
     void Reshape();
     void Refilter();
     void PreStep();
+    // Every layer outside 0..31 collides with nothing: they share one key.
+    static int16_t KeyOfLayer(int layer) {
+        return static_cast<int16_t>(layer >= 0 && layer < kLayerCount ? layer : -1);
+    }
     void ReadPose(Vec2& position, float& angle) const;
     void PoseInBody(Vec2& position, float& angle) const;
 
+    // Read by every step's check of each collider for a new layer or pose:
+    // with the component's owner they share the first cache line. The layer
+    // is kept as its key (KeyOfLayer), which fits beside the others.
+    int16_t builtLayer_ = 0;
+    bool placed_ = false;
+    // The transform's change count when the own static body was last placed.
+    uint32_t placedPoseChanges_ = 0;
     PhysicsSystem* system_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     b2Body* ownBody_ = nullptr;          // when static without a body above it
@@ -92,12 +104,8 @@ private:
     Vec2 builtScale_{1, 1};
     Vec2 builtPosition_;  // pose in the body's frame (colliders below their body)
     float builtAngle_ = 0;
-    int builtLayer_ = 0;
     Vec2 staticPosition_;  // world pose of the own static body
     float staticAngle_ = 0;
-    // The transform's change count when the own static body was last placed.
-    uint32_t placedPoseChanges_ = 0;
-    bool placed_ = false;
     int32_t slot_ = -1;  // index in the physics system's collider list
 };
 

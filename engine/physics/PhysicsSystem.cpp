@@ -90,6 +90,7 @@ PhysicsSystem::~PhysicsSystem() {
     for (Collider* c : colliders_) {
         c->fixture_ = nullptr;
         c->ownBody_ = nullptr;
+        c->placed_ = false;
         c->attachedBody_ = nullptr;
         c->system_ = nullptr;
     }

@@ -5,7 +5,7 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+    : transform_(*this), world_(world), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -28,6 +28,13 @@ public:
     Scene* GetScene() const;
 
     int layer = 0;  // 0..31: the physics category and the draw layer's default
+
+private:
+    // Every physics step reads the layer and the transform's change count of
+    // each collider's object: declared first, they share its first cache line.
+    Transform transform_;
+
+public:
     std::string tag;
 
     bool ActiveSelf() const { return activeSelf_; }
@@ -118,7 +125,6 @@ private:
 
     World& world_;
     std::string name_;
-    Transform transform_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // of the root; children ask their root
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -107,18 +107,20 @@ private:
     }
     void InvalidateTree();
 
+    // Ordered for the physics step: the change count, the flags and the local
+    // pose it reads for every body and collider come first.
     SceneObject& owner_;
-    Vec3 localPosition_{};
-    Quat localRotation_{};
-    Vec3 localScale_{1, 1, 1};
-    mutable Pose world_;
-    mutable bool worldValid_ = false;
     // A stale pose is only made stale through InvalidateTree, so counting
     // there catches every change after a pose was last composed.
     uint32_t poseChanges_ = 0;
+    mutable bool worldValid_ = false;
     // Some child composed its pose from this one since the last change here:
     // without it, a body moved every step would visit children nobody reads.
     mutable bool childComposed_ = false;
+    Quat localRotation_{};
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    mutable Pose world_;
 };
 
 }  // namespace engine

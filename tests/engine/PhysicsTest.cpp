@@ -218,6 +218,16 @@ TEST_F(PhysicsTest, LayerMatrixDecidesWhatCollides) {
     ball->GetTransform().SetPosition({0, 2, 0});
     world.StepSeconds(2);
     EXPECT_NEAR(ball->GetTransform().Position().y, 0.75f, 0.05f);
+
+    // A layer out of range collides with nothing; 65539 is layer 3 cut to
+    // 16 bits, which must not count as 3.
+    ghost->layer = 65539;
+    world.StepSeconds(2);
+    EXPECT_NEAR(ball->GetTransform().Position().y, -2.25f, 0.05f);
+    ghost->layer = 3;
+    ball->GetTransform().SetPosition({0, 2, 0});
+    world.StepSeconds(2);
+    EXPECT_NEAR(ball->GetTransform().Position().y, 0.75f, 0.05f);
 }
 
 TEST_F(PhysicsTest, KinematicBodyFollowingItsTransformPushesABall) {
