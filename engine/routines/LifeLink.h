@@ -29,9 +29,8 @@ public:
     bool Ended() const {
         if (!life_) return false;
         if (!life_->alive) return true;
-        if (sceneObject_) return sceneObject_->IsDestroying();
-        if (component_) return component_->IsDestroying();
-        return false;
+        // A bare LifeHandle names no object: it ends only once freed.
+        return object_ && life_->destroying;
     }
     // The linked object's memory is already released: nothing may touch it.
     bool Freed() const { return life_ && !life_->alive; }

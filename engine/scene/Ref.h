@@ -10,6 +10,9 @@ namespace engine {
 // is freed, so a reference never dangles.
 struct LifeToken {
     bool alive = true;
+    // Set with the object's own destroying flag: whoever checks many links a
+    // frame (tweens, routines) reads this token and not the object.
+    bool destroying = false;
 };
 using LifeHandle = std::shared_ptr<LifeToken>;
 

@@ -221,12 +221,17 @@ void World::Destroy(Component* component) {
     if (!component || component->destroying_) return;
     DisableComponent(*component);
     component->destroying_ = true;
+    component->Life()->destroying = true;
     destroyedComponents_.push_back(component);
 }
 
 void World::MarkDestroying(SceneObject& o) {
     o.destroying_ = true;
-    for (auto& c : o.components_) c->destroying_ = true;
+    o.Life()->destroying = true;
+    for (auto& c : o.components_) {
+        c->destroying_ = true;
+        c->Life()->destroying = true;
+    }
     for (auto& child : o.children_) MarkDestroying(*child);
 }
 

@@ -42,6 +42,8 @@ struct Item {
 struct Slot {
     enum class State : uint8_t { Free, Active, Dead };
 
+    // What every frame's update reads of each running tween comes first, in
+    // the first two cache lines of the slot: checks, timing, target, link.
     uint32_t index = 0;
     uint32_t generation = 1;
     State state = State::Free;
@@ -56,18 +58,19 @@ struct Slot {
     bool inRoots = false;  // listed in TweenSystem::roots_
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
+    uint32_t parent = kNoSlot;
     int loops = 1;  // -1: forever
     float delay = 0;
     float duration = 0;
+    int completedLoops = 0;
     double delayElapsed = 0;
     double elapsed = -1;  // position over all loops; -1 before the first update
-    int completedLoops = 0;
+    std::unique_ptr<Target> target;
+    TweenCallback onUpdate;
     int64_t createdFrame = 0;
-    uint32_t parent = kNoSlot;
     LifeLink link;
     std::string id;
-    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
-    std::unique_ptr<Target> target;
+    TweenCallback onStart, onStepComplete, onComplete, onKill;
     // Sequences only.
     std::vector<Item> items;
     double lastAppendAt = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routines/LifeLink.h"
 #include "engine/routines/RoutineSystem.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -141,6 +142,39 @@ TEST_F(RoutineTest, ComponentOwnerAndStopThroughHandle) {
     RoutineHandle none;
     none.Stop();
     EXPECT_FALSE(none.IsRunning());
+}
+
+// What ends a link, and when: an object, its children and its components
+// end as soon as the object is destroyed, a component destroyed on its own
+// ends alone, and a bare handle ends only once its object is freed.
+TEST_F(RoutineTest, LinksEndWhenTheirObjectIsDestroyedAndABareHandleWhenFreed) {
+    struct Dummy : Component {};
+    SceneObject* parent = world.CreateObject("parent");
+    SceneObject* child = world.CreateObject("child", parent);
+    Dummy* childPart = child->AddComponent<Dummy>();
+    SceneObject* other = world.CreateObject("other");
+    Dummy* alone = other->AddComponent<Dummy>();
+    struct Case {
+        const char* name;
+        LifeLink link;
+        bool endsAtDestroy;
+    };
+    const std::vector<Case> cases = {
+        {"destroyed object", LifeLink(parent), true},
+        {"child of the destroyed object", LifeLink(child), true},
+        {"component below the destroyed object", LifeLink(childPart), true},
+        {"component destroyed on its own", LifeLink(alone), true},
+        {"object of that component", LifeLink(other), false},
+        {"bare handle of the destroyed object", LifeLink(parent->Life()), false},
+        {"no object", LifeLink(nullptr), false},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(c.link.Ended()) << c.name;
+    world.Destroy(parent);
+    world.Destroy(alone);
+    for (const Case& c : cases) EXPECT_EQ(c.link.Ended(), c.endsAtDestroy) << c.name;
+    world.Step(0.1);
+    EXPECT_TRUE(cases[5].link.Ended()) << cases[5].name;
+    EXPECT_FALSE(cases[4].link.Ended()) << cases[4].name;
 }
 
 TEST_F(RoutineTest, NestedRoutinesRunInOrderAndCancelTogether) {
