@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
@@ -72,8 +73,14 @@ World* World::Current() {
     return g_current;
 }
 
-void World::InsertSystem(std::type_index key, std::unique_ptr<WorldSystem> system, int order) {
-    systemsByType_[key] = system.get();
+size_t World::NewSystemNumber() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void World::InsertSystem(size_t number, std::unique_ptr<WorldSystem> system, int order) {
+    if (systemsByNumber_.size() <= number) systemsByNumber_.resize(number + 1, nullptr);
+    systemsByNumber_[number] = system.get();
     auto pos = std::upper_bound(systems_.begin(), systems_.end(), order,
                                 [](int o, const auto& entry) { return o < entry.first; });
     systems_.insert(pos, {order, std::move(system)});

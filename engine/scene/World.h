@@ -174,18 +174,16 @@ public:
 
     template <class T>
     T& Get() {
-        auto key = std::type_index(typeid(T));
-        auto it = systemsByType_.find(key);
-        if (it != systemsByType_.end()) return static_cast<T&>(*it->second);
+        if (T* found = Find<T>()) return *found;
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
-        InsertSystem(key, std::move(owned), T::kOrder);
+        InsertSystem(SystemNumber<T>(), std::move(owned), T::kOrder);
         return ref;
     }
     template <class T>
     T* Find() {
-        auto it = systemsByType_.find(std::type_index(typeid(T)));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t number = SystemNumber<T>();
+        return number < systemsByNumber_.size() ? static_cast<T*>(systemsByNumber_[number]) : nullptr;
     }
 
     // Runs a hook of a component with the world's exception guard.
@@ -207,7 +205,17 @@ private:
     friend class Component;
     friend class Transform;
 
-    void InsertSystem(std::type_index key, std::unique_ptr<WorldSystem> system, int order);
+    // Systems are looked up thousands of times a frame (every tween, every
+    // payout): each type gets a number on first use, and the world keeps its
+    // systems in a vector by that number rather than a map keyed by type
+    // names, whose lookups compared the names' text.
+    static size_t NewSystemNumber();
+    template <class T>
+    static size_t SystemNumber() {
+        static const size_t number = NewSystemNumber();
+        return number;
+    }
+    void InsertSystem(size_t number, std::unique_ptr<WorldSystem> system, int order);
     void RefreshSystemOrder();
     void ReportHookFailure(Component& c, const char* hook, const char* what);
 
@@ -275,7 +283,7 @@ private:
     std::vector<Component*> destroyedComponents_;
     std::vector<std::pair<std::string, SceneLoadMode>> pendingScenes_;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
-    std::map<std::type_index, WorldSystem*> systemsByType_;
+    std::vector<WorldSystem*> systemsByNumber_;
     std::vector<std::pair<int, std::unique_ptr<WorldSystem>>> systems_;
     std::vector<WorldSystem*>
         systemOrder_;  // refreshed between phases: a system made mid-phase joins at the next one

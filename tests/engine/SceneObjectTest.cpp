@@ -300,3 +300,32 @@ TEST_F(SceneObjectTest, ComponentPutAwayBeforeItsFirstFrameStartsWhenTakenOut) {
     world.Step(0.02);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.first"), 1);
 }
+
+// Systems are made on first use, one of each kind per world, and a world
+// knows only its own: another world's making one leaves it without.
+namespace {
+struct CountingSystem : WorldSystem {
+    static constexpr int kOrder = 0;
+    explicit CountingSystem(World&) {}
+};
+struct OtherSystem : WorldSystem {
+    static constexpr int kOrder = 1;
+    explicit OtherSystem(World&) {}
+};
+}  // namespace
+
+TEST(WorldSystemsTest, EachWorldMakesItsOwnSystemOfEachKindOnFirstUse) {
+    World first;
+    EXPECT_EQ(first.Find<CountingSystem>(), nullptr);
+    CountingSystem& made = first.Get<CountingSystem>();
+    EXPECT_EQ(&first.Get<CountingSystem>(), &made);
+    EXPECT_EQ(first.Find<CountingSystem>(), &made);
+    EXPECT_EQ(first.Find<OtherSystem>(), nullptr);
+
+    World second;
+    EXPECT_EQ(second.Find<CountingSystem>(), nullptr);
+    EXPECT_NE(&second.Get<CountingSystem>(), &made);
+    second.Get<OtherSystem>();
+    EXPECT_NE(second.Find<OtherSystem>(), nullptr);
+    EXPECT_EQ(first.Find<OtherSystem>(), nullptr);
+}
