@@ -34,6 +34,8 @@ public:
     }
     // The linked object's memory is already released: nothing may touch it.
     bool Freed() const { return life_ && !life_->alive; }
+    // The token of the object a link names (null for a bare LifeHandle).
+    LifeToken* ObjectToken() const { return object_ ? life_.get() : nullptr; }
     // The linked object while it still exists (null for a bare LifeHandle).
     const Object* Target() const { return Freed() ? nullptr : object_; }
     // A name for messages: the scene object's name, or the component owner's.

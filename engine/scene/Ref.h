@@ -13,6 +13,10 @@ struct LifeToken {
     // Set with the object's own destroying flag: whoever checks many links a
     // frame (tweens, routines) reads this token and not the object.
     bool destroying = false;
+    // Tweens whose link names this object: with none, killing the tweens
+    // linked to it (done whenever a pooled object is put away) has nothing
+    // to look for.
+    uint32_t tweenLinks = 0;
 };
 using LifeHandle = std::shared_ptr<LifeToken>;
 

@@ -101,7 +101,7 @@ void TweenRef::SetIdImpl(std::string_view id) {
 
 void TweenRef::SetLinkImpl(LifeLink link) {
     WithSlot(system_, [&](TweenSystem& s) {
-        if (auto* slot = s.Resolve(*this)) slot->link = std::move(link);
+        if (auto* slot = s.Resolve(*this)) tweendetail::Relink(*slot, std::move(link));
     });
 }
 

@@ -77,4 +77,12 @@ struct Slot {
     double loopPosition = -1;  // within the current loop; -1 before its start
 };
 
+// Every change of a slot's link goes through here, so each object's token
+// counts the slots that link to it.
+inline void Relink(Slot& s, LifeLink link) {
+    if (LifeToken* token = s.link.ObjectToken()) --token->tweenLinks;
+    s.link = std::move(link);
+    if (LifeToken* token = s.link.ObjectToken()) ++token->tweenLinks;
+}
+
 }  // namespace engine::tweendetail

@@ -151,7 +151,7 @@ void TweenSystem::FlushReleases() {
         s.onKill = nullptr;
         s.target.reset();
         s.items.clear();
-        s.link = {};
+        tweendetail::Relink(s, {});
         s.id.clear();
         s.captured = s.started = s.complete = s.paused = false;
         s.unscaled = s.relative = s.from = false;
@@ -451,6 +451,7 @@ int TweenSystem::Kill(std::string_view id, bool complete) {
 }
 
 int TweenSystem::KillLinkedTo(const Object& object, bool complete) {
+    if (object.Life()->tweenLinks == 0) return 0;
     return KillWhere(complete, [&object](const Slot& s) { return s.link.Target() == &object; });
 }
 

@@ -369,6 +369,30 @@ TEST_F(TweenTest, IdsAndKillLinkedTo) {
     EXPECT_EQ(Tw().ActiveTweens(), 0);
 }
 
+// A kill by object must find every tween linked to it however the links
+// came and went: moved to another object, ended and their slots reused.
+TEST_F(TweenTest, KillLinkedToFollowsLinksThatMoveEndAndComeBack) {
+    SceneObject* a = world.CreateObject("a");
+    SceneObject* b = world.CreateObject("b");
+    Component* part = a->AddComponent<Component>();
+    TweenHandle moved = Number(0, 1, 1).SetLink(a);
+    moved.SetLink(b);
+    EXPECT_EQ(Tw().KillLinkedTo(*a), 0);
+    EXPECT_EQ(Tw().KillLinkedTo(*b), 1);
+
+    Number(0, 1, 0.1f).SetLink(a);
+    world.StepFrames(5, 0.05);  // ends, and its slot is freed for the next
+    EXPECT_EQ(Tw().ActiveTweens(), 0);
+    Number(0, 1, 1).SetLink(a);
+    Number(0, 1, 1).SetLink(a);
+    Number(0, 1, 1).SetLink(part);
+    Number(0, 1, 1).SetLink(LifeLink(b->Life()));  // names no object: no kill by object finds it
+    EXPECT_EQ(Tw().KillLinkedTo(*a), 2);
+    EXPECT_EQ(Tw().KillLinkedTo(*part), 1);
+    EXPECT_EQ(Tw().KillLinkedTo(*b), 0);
+    EXPECT_EQ(Tw().ActiveTweens(), 1);
+}
+
 TEST_F(TweenTest, OldHandlesNeverReachANewTween) {
     TweenHandle old = Number(0, 1, 1);
     old.Kill();
