@@ -1,6 +1,8 @@
 #include "core/util/Decimal.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -18,6 +20,26 @@ constexpr Magnitude Pow10(int n) {
     Magnitude p = 1;
     for (int i = 0; i < n; ++i) p *= 10;
     return p;
+}
+
+// 10^0 to 10^19, every power of ten a 64-bit number holds.
+constexpr int kPowers64 = 20;
+constexpr auto kPowersOfTen64 = [] {
+    std::array<uint64_t, kPowers64> powers{};
+    uint64_t p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The k of a divisor that is 10^k with no places, or -1.
+int PowerOfTenExponent(Magnitude m, int scale) {
+    if (scale != 0 || m > std::numeric_limits<uint64_t>::max()) return -1;
+    for (int k = 0; k < kPowers64; ++k)
+        if (kPowersOfTen64[k] == static_cast<uint64_t>(m)) return k;
+    return -1;
 }
 
 // Drops `digits` trailing places of a magnitude, rounding half to even.
@@ -145,6 +167,15 @@ Decimal Decimal::Parse(std::string_view text) {
 }
 
 Decimal Decimal::Floor() const {
+    // Most amounts fit in 64 bits, where dividing is one instruction rather
+    // than a call into the 128-bit routines.
+    if (magnitude_ <= std::numeric_limits<uint64_t>::max() && scale_ < kPowers64) {
+        const auto m = static_cast<uint64_t>(magnitude_);
+        const uint64_t divisor = kPowersOfTen64[scale_];
+        uint64_t whole = m / divisor;
+        if (negative_ && m % divisor != 0) ++whole;
+        return FromParts(whole, 0, negative_);
+    }
     Magnitude divisor = Pow10(scale_);
     Magnitude whole = magnitude_ / divisor;
     bool hasFraction = magnitude_ % divisor != 0;
@@ -153,6 +184,15 @@ Decimal Decimal::Floor() const {
 }
 
 int Decimal::CompareMagnitude(const Decimal& a, const Decimal& b) {
+    // Scales up to nine places apart compare by raising the coarser one: 96
+    // bits times 10^9 still fits in 128, and no 128-bit division is needed.
+    // Amounts compared against round thresholds take this road.
+    const int apart = a.scale_ - b.scale_;
+    if (apart >= -9 && apart <= 9) {
+        Magnitude ma = apart < 0 ? a.magnitude_ * Pow10(-apart) : a.magnitude_;
+        Magnitude mb = apart > 0 ? b.magnitude_ * Pow10(apart) : b.magnitude_;
+        return ma < mb ? -1 : ma > mb ? 1 : 0;
+    }
     Magnitude da = Pow10(a.scale_), db = Pow10(b.scale_);
     Magnitude wa = a.magnitude_ / da, wb = b.magnitude_ / db;
     if (wa != wb) return wa < wb ? -1 : 1;
@@ -195,6 +235,19 @@ Decimal operator-(const Decimal& a, const Decimal& b) {
 
 Decimal operator/(const Decimal& a, const Decimal& b) {
     if (b.IsZero()) throw InvalidOperationError("Attempted to divide by zero.");
+    // Amounts are shortened by dividing by 10^k: that only moves the point.
+    // The long division below stops at the first exact place not before a's
+    // own, so the places the move adds past those are dropped when zero.
+    if (int k = PowerOfTenExponent(b.magnitude_, b.scale_); k >= 0 && a.scale_ + k <= Decimal::kMaxScale) {
+        Magnitude m = a.magnitude_;
+        int scale = a.scale_ + k;
+        while (scale > a.scale_ && m % 10 == 0 && m != 0) {
+            m /= 10;
+            --scale;
+        }
+        if (m == 0) scale = a.scale_;
+        return Decimal::FromParts(m, scale, a.negative_ != b.negative_);
+    }
     Magnitude q = a.magnitude_ / b.magnitude_, r = a.magnitude_ % b.magnitude_;
     int scale = a.scale_ - b.scale_;
     // One more place as long as the digit it brings still fits in 96 bits:
@@ -225,13 +278,19 @@ void Decimal::AppendTo(std::string& out) const {
     char buffer[48];
     char* end = buffer + sizeof buffer;
     char* p = end;
-    Magnitude m = magnitude_;
-    int written = 0;
-    do {
-        *--p = static_cast<char>('0' + static_cast<int>(m % 10));
-        m /= 10;
-        if (++written == scale_) *--p = '.';
-    } while (m != 0 || written <= scale_);
+    auto write = [&](auto m) {
+        int written = 0;
+        do {
+            *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+            m /= 10;
+            if (++written == scale_) *--p = '.';
+        } while (m != 0 || written <= scale_);
+    };
+    // Digits of a number that fits in 64 bits come without 128-bit division.
+    if (magnitude_ <= std::numeric_limits<uint64_t>::max())
+        write(static_cast<uint64_t>(magnitude_));
+    else
+        write(magnitude_);
     if (negative_) *--p = '-';
     out.append(p, static_cast<std::size_t>(end - p));
 }
