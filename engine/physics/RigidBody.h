@@ -100,41 +100,43 @@ private:
     // True when writing the body's pose back would give what the last write gave.
     bool WrittenPoseHolds() const;
 
-    PhysicsSystem* system_ = nullptr;
+    // What a moving body's sync and write-back read every step comes first,
+    // next to the component's owner pointer: three cache lines, not four.
     b2Body* body_ = nullptr;
     BodyType type_ = BodyType::Dynamic;
+    bool freezeRotation_ = false;
+    bool written_ = false;
+    bool drivenByTransform_ = false;  // kinematic: moving toward a changed transform this step
+    float worldZ_ = 0;
+    // The transform's local pose as last read or written, to notice when game code moves it.
+    Vec3 syncedLocalPosition_;
+    Quat syncedLocalRotation_;
+    // What the last write-back started from: the body's pose, its z, and the
+    // parent with its change count (the parent's pose was current then).
+    Vec2 writtenPosition_;
+    float writtenSin_ = 0, writtenCos_ = 1;
+    float writtenZ_ = 0;
+    uint32_t writtenParentChanges_ = 0;
+    const Transform* writtenParent_ = nullptr;
+    PhysicsSystem* system_ = nullptr;
     float mass_ = 1;
     float linearDrag_ = 0;
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1;
-    bool freezeRotation_ = false;
     bool continuous_ = false;
     bool simulated_ = true;
     bool sleepingAllowed_ = true;
-    bool drivenByTransform_ = false;  // kinematic: moving toward a changed transform this step
     // Kept while there is no body, handed to it when it is made.
     Vec2 velocity_;
     float angularVelocity_ = 0;  // radians per second
-    // The transform's local pose as last read or written, to notice when game code moves it.
-    Vec3 syncedLocalPosition_;
-    Quat syncedLocalRotation_;
-    Vec2 syncedPosition_;  // world pose of the body at the last sync (kinematic and static)
+    Vec2 syncedPosition_;        // world pose of the body at the last sync (kinematic and static)
     float syncedAngle_ = 0;
-    float worldZ_ = 0;
     // The world pose as last read, and the transform's change count then.
     Vec2 readPosition_;
     float readAngle_ = 0;
     float readZ_ = 0;
     uint32_t readPoseChanges_ = 0;
     bool readValid_ = false;
-    // What the last write-back started from: the body's pose, its z, and the
-    // parent with its change count (the parent's pose was current then).
-    Vec2 writtenPosition_;
-    float writtenSin_ = 0, writtenCos_ = 1;
-    float writtenZ_ = 0;
-    const Transform* writtenParent_ = nullptr;
-    uint32_t writtenParentChanges_ = 0;
-    bool written_ = false;
     int32_t slot_ = -1;  // index in the physics system's body list
 };
 
