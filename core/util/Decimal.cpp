@@ -189,8 +189,8 @@ int Decimal::CompareMagnitude(const Decimal& a, const Decimal& b) {
     // Amounts compared against round thresholds take this road.
     const int apart = a.scale_ - b.scale_;
     if (apart >= -9 && apart <= 9) {
-        Magnitude ma = apart < 0 ? a.magnitude_ * Pow10(-apart) : a.magnitude_;
-        Magnitude mb = apart > 0 ? b.magnitude_ * Pow10(apart) : b.magnitude_;
+        Magnitude ma = apart < 0 ? a.magnitude_ * kPowersOfTen64[-apart] : a.magnitude_;
+        Magnitude mb = apart > 0 ? b.magnitude_ * kPowersOfTen64[apart] : b.magnitude_;
         return ma < mb ? -1 : ma > mb ? 1 : 0;
     }
     Magnitude da = Pow10(a.scale_), db = Pow10(b.scale_);
@@ -241,7 +241,7 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     if (int k = PowerOfTenExponent(b.magnitude_, b.scale_); k >= 0 && a.scale_ + k <= Decimal::kMaxScale) {
         Magnitude m = a.magnitude_;
         int scale = a.scale_ + k;
-        while (scale > a.scale_ && m % 10 == 0 && m != 0) {
+        while (scale > a.scale_ && m != 0 && m % 10 == 0) {
             m /= 10;
             --scale;
         }

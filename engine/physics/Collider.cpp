@@ -270,8 +270,8 @@ void Collider::Refilter() {
 
 void Collider::PreStep() {
     const Transform& t = Owner().GetTransform();
-    if (KeyOfLayer(Owner().layer) != builtLayer_) {
-        builtLayer_ = KeyOfLayer(Owner().layer);
+    if (const int16_t layer = KeyOfLayer(Owner().layer); layer != builtLayer_) {
+        builtLayer_ = layer;
         Refilter();
     }
     // Most static colliders never move: with their transform untouched since

@@ -224,21 +224,24 @@ void World::Destroy(SceneObject* object) {
     destroyedObjects_.push_back(object);
 }
 
+// The object's own flag and its life token's are set together: links read
+// the token, the object's code its own flag.
+template <class T>
+void World::FlagDestroying(T& o) {
+    o.destroying_ = true;
+    o.Life()->destroying = true;
+}
+
 void World::Destroy(Component* component) {
     if (!component || component->destroying_) return;
     DisableComponent(*component);
-    component->destroying_ = true;
-    component->Life()->destroying = true;
+    FlagDestroying(*component);
     destroyedComponents_.push_back(component);
 }
 
 void World::MarkDestroying(SceneObject& o) {
-    o.destroying_ = true;
-    o.Life()->destroying = true;
-    for (auto& c : o.components_) {
-        c->destroying_ = true;
-        c->Life()->destroying = true;
-    }
+    FlagDestroying(o);
+    for (auto& c : o.components_) FlagDestroying(*c);
     for (auto& child : o.children_) MarkDestroying(*child);
 }
 

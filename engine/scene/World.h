@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -225,6 +223,8 @@ private:
     void WakeComponent(Component& c);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
+    template <class T>
+    static void FlagDestroying(T& o);
     void MarkDestroying(SceneObject& o);
     void FreeObject(SceneObject& o);
     void CallDestroyedHooks(SceneObject& o);
